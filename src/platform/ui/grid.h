@@ -1,0 +1,175 @@
+#pragma once
+
+// Grids. They compute only the cells on show, sort by a click on a heading, find by typing, and let the user move,
+// size and hide columns. Rows count from 0.
+
+#include <concepts>
+
+#include "platform/storage/query.h"
+#include "platform/ui/control.h"
+
+namespace sp {
+
+/// What a cell shows. Numbers stand right with a decimal comma; a logical is a tick.
+struct Cell {
+    Cell() = default;
+    Cell(std::string text) : value(std::move(text)) {}
+    Cell(const char* text) : value(std::string(text)) {}
+    Cell(int number) : value(number) {}
+    Cell(Decimal amount) : value(amount) {}
+    /// With decimals of its own, in place of the column's.
+    Cell(Decimal amount, int decimals) : value(amount), decimals(decimals) {}
+    Cell(Date date) : value(date) {}
+    Cell(bool ticked) : value(ticked) {}
+
+    Value value;
+    int decimals = -1;
+};
+
+struct ColumnOptions {
+    /// The name by which code and a stored layout know the column; by default its first heading.
+    std::string id;
+    int decimals = 2;
+    /// A text that stands right, like a number.
+    bool right = false;
+    /// Hidden until the user asks for it.
+    bool hidden = false;
+    bool frozen = false;
+    /// Added up on the printout.
+    bool summed = false;
+    /// Over a query, what a click on the heading sorts by; a field's column sorts by its field.
+    std::vector<SortKey> order;
+};
+
+/// How a column gets its cell out of a row: a table's field, a struct's member, a function of the row, or a function
+/// of the row and the one above it (null for the first).
+template <class R>
+struct CellOf {
+    template <class T>
+    CellOf(const Field<T>& field) : read([field](const R& row, const R*) { return Cell(row[field]); }), field(field) {}
+    template <std::invocable<const R&> Reader>
+    CellOf(Reader reader) : read([reader](const R& row, const R*) { return Cell(std::invoke(reader, row)); }) {}
+    template <std::invocable<const R&, const R*> Reader>
+    CellOf(Reader reader) : read([reader](const R& row, const R* above) { return Cell(reader(row, above)); }) {}
+
+    std::function<Cell(const R&, const R*)> read;
+    std::optional<AnyField> field;
+};
+
+template <class R>
+struct Column {
+    /// '\n' starts another line.
+    std::string heading;
+    /// In characters; a heading always fits.
+    int width;
+    CellOf<R> cell;
+    ColumnOptions options;
+};
+
+struct RowColors {
+    std::optional<Color> text;
+    std::optional<Color> background;
+};
+
+/// A grid as shown, as text: for printing.
+struct GridContents {
+    struct Heading {
+        std::string text;
+        int width = 0;
+        bool right = false;
+    };
+    std::vector<Heading> headings;
+    std::vector<std::vector<std::string>> rows;
+    /// The grid's total row, or the sums of its summed columns; empty when it has neither.
+    std::vector<std::string> totals;
+};
+
+/// What all grids share.
+class Grid : public Control {
+public:
+    int rowCount() const;
+    bool jestPusta() const { return rowCount() == 0; }
+    /// -1 when empty.
+    int position() const;
+    void setPosition(int row);
+    void skoczNaKoniec();
+    /// Re-reads and repaints, keeping the current row, or else its place.
+    void refreshAll();
+
+    void showColumn(std::string_view id, bool on = true);
+    void ustawNaglowek(std::string_view id, std::string_view heading);
+    void indeksuj(std::string_view id);
+    /// The column that sorts the rows; empty for none.
+    std::string sortedBy() const;
+    /// Applies the layout stored under the key, and stores it when the grid goes.
+    void rememberLayout(std::string_view key);
+
+    GridContents contents() const;
+
+    /// Enter or a double click on a row.
+    Action itemSelected;
+    /// Another row has become current, or the rows were re-read.
+    Action itemMarked;
+    Action onInsert;
+    Action onDelete;
+
+protected:
+    explicit Grid(std::unique_ptr<Impl> impl);
+};
+
+/// A grid over a query. It reads page by page, and again whenever its window regains the focus.
+class ProstaPrzegladarka : public Grid {
+public:
+    ProstaPrzegladarka();
+
+    void setColumns(std::vector<Column<Row>> columns);
+    void addColumn(Column<Row> column);
+    /// A sort that the user chose goes before the query's own.
+    void setQuery(Query query);
+    /// The rows as they are shown, sort included.
+    Query query() const;
+
+    /// A copy, which stays good whatever the grid does next.
+    std::optional<Row> current() const;
+    /// Goes to the first row that meets the condition; false, staying put, when there is none.
+    bool seek(const Condition& condition);
+    bool goTo(RowId id);
+
+    /// An action on the current row, which does nothing in an empty grid.
+    Action onCurrent(std::function<void(const Row&)> action);
+
+    std::function<RowColors(const Row&)> colorBlock;
+};
+
+/// A grid over rows in memory: a report's work table, or the lines of one document.
+template <class R>
+class Przegladarka : public Grid {
+public:
+    Przegladarka();
+
+    void setColumns(std::vector<Column<R>> columns);
+    void addColumn(Column<R> column);
+
+    /// Keeps the filter, the sort and, if it can, the position.
+    void setRows(std::vector<R> rows);
+    /// All of them, in the order given, whatever is filtered or sorted.
+    const std::vector<R>& rows() const;
+    /// Those that pass the filter, in the order on show, without the total row.
+    std::vector<const R*> shown() const;
+    /// Empty for none.
+    void setFilter(std::function<bool(const R&)> filter);
+    /// A last, highlighted row made from the rows on show, whenever they change.
+    void setTotalRow(std::function<R(const std::vector<const R*>&)> total);
+
+    /// A copy; nothing in an empty grid and on the total row.
+    std::optional<R> current() const;
+    /// The current row's index in `rows()`; -1 when there is none.
+    int currentIndex() const;
+    void replace(int index, R row);
+    bool seek(const std::function<bool(const R&)>& test);
+    Action onCurrent(std::function<void(const R&)> action);
+
+    std::function<RowColors(const R&)> colorBlock;
+};
+
+}  // namespace sp

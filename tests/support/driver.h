@@ -1,0 +1,105 @@
+#pragma once
+
+// Drives the real widgets as a user would: windows by title, fields by label, buttons by caption. Tests run on a fiber
+// that the event loop resumes whenever it goes idle, so each step returns once the program waits for the user again,
+// also inside a nested dialog. A step that cannot be done (no such button, a disabled field, a dialog in the way) ends
+// the test and says what is on the screen. So does a message box that the test did not expect, and a shown window
+// with a clipped caption or overlapping controls.
+//
+// Captions match with outer blanks ignored and a line break as a blank. "Od#2" is the second "Od" in reading order.
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/types.h"
+
+namespace sp::test {
+
+using Texts = std::vector<std::string>;
+
+class GridProbe {
+public:
+    int rowCount() const;
+    int position() const;
+    Texts headings() const;
+    std::string cell(int row, std::string_view heading) const;
+    Texts column(std::string_view heading) const;
+    /// The current row's cell.
+    std::string current(std::string_view heading) const;
+    std::optional<Color> background(int row) const;
+
+    GridProbe& select(int row);
+    /// The first row with this text in this column.
+    GridProbe& select(std::string_view heading, std::string_view text);
+    /// Enter on the current row.
+    void activate();
+    GridProbe& key(Key key);
+    GridProbe& type(std::string_view text);
+    GridProbe& sortBy(std::string_view heading);
+};
+
+/// A window on the screen. Acting on it brings it to the front first, as a click would.
+class Screen {
+public:
+    std::string title() const;
+    bool isOpen() const;
+
+    /// A button by its caption, or a picture button by its hint.
+    Screen& press(std::string_view caption);
+    Screen& key(Key key);
+    /// Replaces the text of a text, amount, date or look-up field and leaves the field.
+    Screen& type(std::string_view label, std::string_view text);
+    /// Types without leaving the field.
+    Screen& startTyping(std::string_view label, std::string_view text);
+    Screen& choose(std::string_view label, std::string_view item);
+    Screen& tick(std::string_view label, bool on = true);
+    /// Picks from the field's pop-up menu.
+    Screen& menu(std::string_view label, std::string_view item);
+    Screen& scan(std::string_view barcode);
+    /// The close box.
+    void close();
+
+    /// As the user reads it: "12,50", "07.03.2025", a drop-down's item.
+    std::string value(std::string_view label) const;
+    Texts items(std::string_view label) const;
+    bool ticked(std::string_view label) const;
+    /// A field or a button.
+    bool enabled(std::string_view caption) const;
+    /// A visible field, button or label, on any tab page.
+    bool has(std::string_view caption) const;
+    bool focused(std::string_view label) const;
+    Texts buttons() const;
+    /// Its grids count from the top.
+    GridProbe grid(int index = 0) const;
+
+    /// Saves NAME.png in the folder that SPICHRZ_SCREENSHOTS names; nothing without it.
+    Screen& screenshot(std::string_view name);
+};
+
+/// Runs code as a handler, on the main stack, and returns when the program is idle: perhaps inside a dialog of it.
+void act(Action action);
+
+/// The topmost window whose title starts so.
+Screen window(std::string_view title);
+Screen top();
+bool isOpen(std::string_view title);
+Texts openWindows();
+
+// The box on top must be of this kind and contain the text; it is then dismissed. Each answers the whole text.
+std::string expectError(std::string_view text);
+std::string expectNotice(std::string_view text);
+std::string answerYes(std::string_view question);
+std::string answerNo(std::string_view question);
+/// Any other button of the box on top, ticking "remember" first if asked to.
+std::string answer(std::string_view question, std::string_view button, bool remember = false);
+/// Picks from the pop-up menu that is open.
+void pick(std::string_view item);
+/// Answers the file dialog on top; an empty path cancels it.
+void chooseFile(const std::string& path);
+
+/// The fixture of a test with windows: none is open at its start, and all are closed at its end.
+class WindowTest : public testing::Test {
+protected:
+    void TearDown() override;
+};
+
+}  // namespace sp::test
