@@ -122,6 +122,13 @@ std::string replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
+std::string blankLineBreaks(std::string_view text) {
+    std::string result = replace(text, "\r\n", " ");
+    std::ranges::replace_if(
+        result, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return result;
+}
+
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {

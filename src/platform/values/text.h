@@ -24,8 +24,12 @@ std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 
 bool contains(std::string_view text, std::string_view piece);
+/// False for the empty text.
 bool allDigits(std::string_view text);
 std::string replace(std::string_view text, std::string_view from, std::string_view to);
+/// Each line end, of whatever kind, becomes one blank.
+std::string blankLineBreaks(std::string_view text);
+/// Empty pieces are kept: the empty text gives one.
 std::vector<std::string> split(std::string_view text, char separator);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 
