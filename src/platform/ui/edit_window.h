@@ -43,6 +43,8 @@ protected:
     /// After the save has committed, before the window closes.
     virtual void saved(const Row& /*row*/) {}
 
+    PrzyciskZIkona& okButton() { return ok_; }
+
     /// Ties a control to a field of the row.
     template <class Input, class T>
     Input& bind(Input& input, const Field<T>& field) {
@@ -63,9 +65,24 @@ protected:
     const Row& rekord() const { return rekord_; }
 
 private:
+    struct Binding {
+        AnyField field;
+        std::function<Value()> get;
+        std::function<void(const Value&)> set;
+        /// What the control answered just after the form was filled.
+        std::optional<Value> filled;
+    };
+
+    Row written();
+    bool keyTaken();
     void addBinding(const AnyField& field, std::function<Value()> get, std::function<void(const Value&)> set);
 
     Row rekord_;
+    std::optional<Row> untouched_;
+    std::vector<Binding> bindings_;
+    bool saving_ = false;
+    PrzyciskZIkona ok_;
+    PrzyciskZIkona cancel_;
 };
 
 }  // namespace sp

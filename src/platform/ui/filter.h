@@ -21,6 +21,10 @@ struct Preset {
 /// What the two kinds of filter share.
 class FilterBase {
 public:
+    FilterBase();
+    FilterBase(const FilterBase&) = delete;
+    ~FilterBase();
+
     /// A label above the criteria that follow.
     void heading(std::string_view text);
     /// The criteria that follow stand in another column.
@@ -29,6 +33,71 @@ public:
     void ustawFiltr(Action apply, Key okKey = Key::None);
     /// The criteria that are on, in words, for a printout.
     std::vector<std::string> describe() const;
+
+protected:
+    /// What a criterion stands at since the last "OK".
+    template <class T>
+    struct Setting {
+        bool on = false;
+        T value{};
+    };
+    template <class T>
+    using Kept = std::shared_ptr<const Setting<T>>;
+    struct Bound {
+        Comparison sign = Comparison::Greater;
+        Decimal amount;
+    };
+
+    template <class Input, class... Arguments>
+    Kept<ValueOf<Input>> fieldCriterion(std::string_view caption, Preset<ValueOf<Input>> preset,
+                                        Arguments... arguments) {
+        const auto setting = std::make_shared<Setting<ValueOf<Input>>>();
+        const auto known = std::make_shared<bool>(preset.value.has_value());
+        setting->on = preset.on;
+        if (preset.value) setting->value = *preset.value;
+        addCriterion(
+            caption, setting->on,
+            [=]() -> std::unique_ptr<Pole> {
+                auto input = std::make_unique<Input>(arguments...);
+                if (*known) input->ustawDana(setting->value);
+                return input;
+            },
+            [=](Pole& field) {
+                auto& input = static_cast<Input&>(field);
+                setting->value = input.pobierzDana();
+                *known = true;
+                if constexpr (std::derived_from<Input, PoleZwijane>) {
+                    return Cell(input.pobierzZawartosc());
+                } else if constexpr (std::constructible_from<Cell, ValueOf<Input>>) {
+                    return Cell(setting->value);
+                } else {
+                    return Cell();
+                }
+            });
+        return setting;
+    }
+    template <class T>
+    Kept<int> choiceCriterion(std::string_view caption, const std::vector<std::pair<std::string, T>>& choices,
+                              Preset<int> preset) {
+        std::vector<std::string> items;
+        for (const auto& choice : choices) items.push_back(choice.first);
+        return listCriterion(caption, std::move(items), preset);
+    }
+    Kept<bool> switchCriterion(std::string_view caption, bool on);
+    Kept<Bound> amountCriterion(std::string_view caption, AmountFormat format, Comparison sign);
+    /// "Od" and "Do".
+    std::pair<Kept<Date>, Kept<Date>> periodCriteria(std::string_view title, Date from, Date to, bool on);
+
+private:
+    struct Entry;
+    class Dialog;
+
+    Kept<int> listCriterion(std::string_view caption, std::vector<std::string> items, Preset<int> preset);
+    /// `make` answers a field that shows the setting; `take` stores the field's value and answers it for `describe`.
+    void addCriterion(std::string_view caption, bool& on, std::function<std::unique_ptr<Pole>()> make,
+                      std::function<Cell(Pole&)> take);
+
+    std::vector<std::shared_ptr<Entry>> entries_;
 };
 
 /// A filter of a grid over a query.
@@ -40,7 +109,11 @@ public:
     /// Further arguments go to the field's constructor.
     template <class Input, class... Arguments>
     void add(std::string_view caption, std::function<Condition(const ValueOf<Input>&)> condition,
-             Preset<ValueOf<Input>> preset = {}, Arguments... arguments);
+             Preset<ValueOf<Input>> preset = {}, Arguments... arguments) {
+        parts_.push_back([setting = fieldCriterion<Input>(caption, std::move(preset), arguments...), condition] {
+            return setting->on ? condition(setting->value) : Condition();
+        });
+    }
     void addChoice(std::string_view caption, std::vector<std::pair<std::string, Condition>> choices,
                    Preset<int> preset = {});
     /// A tick box alone.
@@ -48,10 +121,13 @@ public:
     /// An amount with a choice of ">", ">=", "=", "<=", "<".
     void addAmount(std::string_view caption, AmountFormat format,
                    std::function<Condition(Comparison, Decimal)> condition, Comparison sign = Comparison::Greater);
-    /// A heading with "Od" and "Do".
+    /// A heading with "Od" and "Do"; an empty date sets no limit.
     void addPeriod(std::string_view heading, const Field<Date>& field, Date from, Date to, bool on = false);
 
     Condition condition() const;
+
+private:
+    std::vector<std::function<Condition()>> parts_;
 };
 
 /// A filter of a grid over rows in memory.
@@ -62,16 +138,53 @@ public:
 
     template <class Input, class... Arguments>
     void add(std::string_view caption, std::function<bool(const R&, const ValueOf<Input>&)> test,
-             Preset<ValueOf<Input>> preset = {}, Arguments... arguments);
+             Preset<ValueOf<Input>> preset = {}, Arguments... arguments) {
+        addPart(fieldCriterion<Input>(caption, std::move(preset), arguments...), std::move(test));
+    }
     void addChoice(std::string_view caption, std::vector<std::pair<std::string, Test>> choices,
-                   Preset<int> preset = {});
-    void addSwitch(std::string_view caption, Test test, bool on = false);
+                   Preset<int> preset = {}) {
+        addPart(choiceCriterion(caption, choices, preset), [choices](const R& row, int chosen) {
+            return chosen < 0 || !choices[chosen].second || choices[chosen].second(row);
+        });
+    }
+    void addSwitch(std::string_view caption, Test test, bool on = false) {
+        addPart(switchCriterion(caption, on), [test](const R& row, bool) { return test(row); });
+    }
     void addAmount(std::string_view caption, AmountFormat format, std::function<Decimal(const R&)> amount,
-                   Comparison sign = Comparison::Greater);
-    void addPeriod(std::string_view heading, std::function<Date(const R&)> date, Date from, Date to, bool on = false);
+                   Comparison sign = Comparison::Greater) {
+        addPart(amountCriterion(caption, std::move(format), sign),
+                [amount](const R& row, const Bound& bound) { return holds(amount(row) <=> bound.amount, bound.sign); });
+    }
+    void addPeriod(std::string_view heading, std::function<Date(const R&)> date, Date from, Date to, bool on = false) {
+        const auto [first, last] = periodCriteria(heading, from, to, on);
+        addPart(first, [date](const R& row, Date day) { return date(row) >= day; });
+        addPart(last, [date](const R& row, Date day) { return day.empty() || date(row) <= day; });
+    }
 
     /// A snapshot of the criteria as they stand.
-    Test test() const;
+    Test test() const {
+        std::vector<Test> tests;
+        for (const auto& part : parts_) {
+            if (Test one = part()) tests.push_back(std::move(one));
+        }
+        return [tests](const R& row) {
+            for (const Test& one : tests) {
+                if (!one(row)) return false;
+            }
+            return true;
+        };
+    }
+
+private:
+    template <class T, class Passes>
+    void addPart(Kept<T> setting, Passes passes) {
+        parts_.push_back([setting, passes]() -> Test {
+            if (!setting->on) return {};
+            return [value = setting->value, passes](const R& row) { return passes(row, value); };
+        });
+    }
+
+    std::vector<std::function<Test()>> parts_;
 };
 
 }  // namespace sp

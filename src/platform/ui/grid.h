@@ -15,6 +15,7 @@ struct Cell {
     Cell() = default;
     Cell(std::string text) : value(std::move(text)) {}
     Cell(const char* text) : value(std::string(text)) {}
+    Cell(std::string_view text) : value(std::string(text)) {}
     Cell(int number) : value(number) {}
     Cell(Decimal amount) : value(amount) {}
     /// With decimals of its own, in place of the column's.
@@ -66,6 +67,29 @@ struct Column {
     ColumnOptions options;
 };
 
+/// A column with its row type erased; only the framework handles it.
+struct AnyColumn {
+    using Reader = std::function<Cell(const void* row, const void* above)>;
+
+    template <class R>
+    static Reader reader(CellOf<R> cell) {
+        return [read = std::move(cell.read)](const void* row, const void* above) {
+            return read(*static_cast<const R*>(row), static_cast<const R*>(above));
+        };
+    }
+    template <class R>
+    static AnyColumn of(Column<R> column) {
+        return {std::move(column.heading), column.width, column.cell.field, reader(std::move(column.cell)),
+                std::move(column.options)};
+    }
+
+    std::string heading;
+    int width = 0;
+    std::optional<AnyField> field;
+    Reader read;
+    ColumnOptions options;
+};
+
 struct RowColors {
     std::optional<Color> text;
     std::optional<Color> background;
@@ -87,15 +111,21 @@ struct GridContents {
 /// What all grids share.
 class Grid : public Control {
 public:
+    ~Grid() override;
+
+    /// A total row counts.
     int rowCount() const;
-    bool jestPusta() const { return rowCount() == 0; }
+    bool jestPusta() const;
     /// -1 when empty.
     int position() const;
     void setPosition(int row);
     void skoczNaKoniec();
     /// Re-reads and repaints, keeping the current row, or else its place.
     void refreshAll();
+    /// Works the cells out again from the rows it has.
+    void redraw();
 
+    /// A column hidden here stays hidden, whatever the user chose.
     void showColumn(std::string_view id, bool on = true);
     void ustawNaglowek(std::string_view id, std::string_view heading);
     void indeksuj(std::string_view id);
@@ -108,13 +138,16 @@ public:
 
     /// Enter or a double click on a row.
     Action itemSelected;
-    /// Another row has become current, or the rows were re-read.
+    /// Another row has become current, or the rows were re-read. Runs once, after the action that did it.
     Action itemMarked;
     Action onInsert;
     Action onDelete;
 
 protected:
     explicit Grid(std::unique_ptr<Impl> impl);
+
+    void clearColumns();
+    void addAnyColumn(AnyColumn column);
 };
 
 /// A grid over a query. It reads page by page, and again whenever its window regains the focus.
@@ -129,7 +162,7 @@ public:
     /// The rows as they are shown, sort included.
     Query query() const;
 
-    /// A copy, which stays good whatever the grid does next.
+    /// A copy, read afresh, which stays good whatever the grid does next.
     std::optional<Row> current() const;
     /// Goes to the first row that meets the condition; false, staying put, when there is none.
     bool seek(const Condition& condition);
@@ -141,35 +174,102 @@ public:
     std::function<RowColors(const Row&)> colorBlock;
 };
 
-/// A grid over rows in memory: a report's work table, or the lines of one document.
-template <class R>
-class Przegladarka : public Grid {
+/// The part of `Przegladarka` that does not depend on the type of its rows.
+class MemoryGrid : public Grid {
 public:
-    Przegladarka();
-
-    void setColumns(std::vector<Column<R>> columns);
-    void addColumn(Column<R> column);
-
-    /// Keeps the filter, the sort and, if it can, the position.
-    void setRows(std::vector<R> rows);
-    /// All of them, in the order given, whatever is filtered or sorted.
-    const std::vector<R>& rows() const;
-    /// Those that pass the filter, in the order on show, without the total row.
-    std::vector<const R*> shown() const;
-    /// Empty for none.
-    void setFilter(std::function<bool(const R&)> filter);
-    /// A last, highlighted row made from the rows on show, whenever they change.
-    void setTotalRow(std::function<R(const std::vector<const R*>&)> total);
-
-    /// A copy; nothing in an empty grid and on the total row.
-    std::optional<R> current() const;
     /// The current row's index in `rows()`; -1 when there is none.
     int currentIndex() const;
-    void replace(int index, R row);
-    bool seek(const std::function<bool(const R&)>& test);
-    Action onCurrent(std::function<void(const R&)> action);
+
+protected:
+    struct Access {
+        std::function<int()> count;
+        std::function<const void*(int index)> row;
+        std::function<bool(const void*)> passes;
+        /// Makes the total row of these rows; null when the grid has none.
+        std::function<const void*(const std::vector<int>& shown)> total;
+        std::function<RowColors(const void*)> colors;
+    };
+
+    explicit MemoryGrid(Access access);
+
+    void rowsReplaced();
+    const std::vector<int>& shownIndexes() const;
+    bool seekIndex(const std::function<bool(int index)>& test);
+};
+
+/// A grid over rows in memory: a report's work table, or the lines of one document.
+template <class R>
+class Przegladarka : public MemoryGrid {
+public:
+    Przegladarka()
+        : MemoryGrid({[this] { return static_cast<int>(rows_.size()); },
+                      [this](int index) -> const void* { return &rows_[index]; },
+                      [this](const void* row) { return !filter_ || filter_(*static_cast<const R*>(row)); },
+                      [this](const std::vector<int>& shown) -> const void* {
+                          return total_ ? &totalRow_.emplace(total_(pointers(shown))) : nullptr;
+                      },
+                      [this](const void* row) {
+                          return colorBlock ? colorBlock(*static_cast<const R*>(row)) : RowColors{};
+                      }}) {}
+
+    void setColumns(std::vector<Column<R>> columns) {
+        clearColumns();
+        for (Column<R>& column : columns) addColumn(std::move(column));
+    }
+    void addColumn(Column<R> column) { addAnyColumn(AnyColumn::of(std::move(column))); }
+
+    /// Keeps the filter, the sort and, if it can, the position.
+    void setRows(std::vector<R> rows) {
+        rows_ = std::move(rows);
+        rowsReplaced();
+    }
+    /// All of them, in the order given, whatever is filtered or sorted.
+    const std::vector<R>& rows() const { return rows_; }
+    /// Those that pass the filter, in the order on show, without the total row.
+    std::vector<const R*> shown() const { return pointers(shownIndexes()); }
+    /// Empty for none.
+    void setFilter(std::function<bool(const R&)> filter) {
+        filter_ = std::move(filter);
+        refreshAll();
+    }
+    /// A last, highlighted row made from the rows on show, whenever they change.
+    void setTotalRow(std::function<R(const std::vector<const R*>&)> total) {
+        total_ = std::move(total);
+        refreshAll();
+    }
+
+    /// A copy; nothing in an empty grid and on the total row.
+    std::optional<R> current() const {
+        const int index = currentIndex();
+        return index < 0 ? std::nullopt : std::optional<R>(rows_[index]);
+    }
+    void replace(int index, R row) {
+        rows_.at(index) = std::move(row);
+        refreshAll();
+    }
+    bool seek(const std::function<bool(const R&)>& test) {
+        return seekIndex([&](int index) { return test(rows_[index]); });
+    }
+    Action onCurrent(std::function<void(const R&)> action) {
+        return [this, action = std::move(action)] {
+            if (const std::optional<R> row = current()) action(*row);
+        };
+    }
 
     std::function<RowColors(const R&)> colorBlock;
+
+private:
+    std::vector<const R*> pointers(const std::vector<int>& indexes) const {
+        std::vector<const R*> found;
+        found.reserve(indexes.size());
+        for (const int index : indexes) found.push_back(&rows_[index]);
+        return found;
+    }
+
+    std::vector<R> rows_;
+    std::function<bool(const R&)> filter_;
+    std::function<R(const std::vector<const R*>&)> total_;
+    std::optional<R> totalRow_;
 };
 
 }  // namespace sp

@@ -10,6 +10,8 @@ namespace sp {
 /// A list window, laid out by itself from the top: an optional band, the grid, an optional lower pane, the buttons.
 class Plan : public Window {
 public:
+    ~Plan() override;
+
     /// Previews the grid's rows, as filtered and sorted, under the window's title.
     virtual void drukuj();
 
@@ -27,6 +29,13 @@ protected:
 
     RamkaPrzyciskow& ramka();
     void addButtons(std::vector<Button> buttons);
+
+    /// The lines under the printout's title, such as a filter's `describe()`.
+    virtual std::vector<std::string> printedSubtitle() const { return {}; }
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 /// A list over a query, with a lower pane that follows its current row.
@@ -44,6 +53,7 @@ protected:
 class PlanZaznaczanie {
 public:
     explicit PlanZaznaczanie(ProstaPrzegladarka& grid);
+    PlanZaznaczanie(const PlanZaznaczanie&) = delete;
 
     /// The tick column, to be added where the list wants it.
     Column<Row> column(std::string heading = {});

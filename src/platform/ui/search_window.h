@@ -20,7 +20,18 @@ struct OknoSzukania {
 
     static void open(ProstaPrzegladarka& grid, std::vector<InFields> places);
     template <class R>
-    static void open(Przegladarka<R>& grid, std::vector<InCell<std::type_identity_t<R>>> places);
+    static void open(Przegladarka<R>& grid, std::vector<InCell<std::type_identity_t<R>>> places) {
+        std::vector<InAnyCell> erased;
+        for (auto& place : places) erased.push_back({place.caption, AnyColumn::reader(std::move(place.cell))});
+        openOver(grid, std::move(erased));
+    }
+
+private:
+    struct InAnyCell {
+        std::string caption;
+        AnyColumn::Reader read;
+    };
+    static void openOver(MemoryGrid& grid, std::vector<InAnyCell> places);
 };
 
 }  // namespace sp
