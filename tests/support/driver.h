@@ -7,10 +7,21 @@
 // with a clipped caption or overlapping controls.
 //
 // Captions match with outer blanks ignored and a line break as a blank. "Od#2" is the second "Od" in reading order.
+// Where a tick box and a field share a caption, as in a filter, `tick` and `ticked` take the box and the rest the field.
+// A field made of several answers with its first part that suits the step; any part is reached by its own label, as
+// "Okres/Rok", or by its place, as "Okres/2". `press("Kontrahent/…")` presses the small button of a field: a look-up's
+// list, a calendar, a description. Tab pages are turned as needed.
+//
+// With SPICHRZ_SCREENSHOTS=DIR every window is saved there under its title, as it opened and as it was last used.
 
 #include <gmock/gmock.h>
 
 #include "platform/ui/types.h"
+
+namespace sp {
+class Application;
+class Window;
+}  // namespace sp
 
 namespace sp::test {
 
@@ -21,6 +32,7 @@ public:
     int rowCount() const;
     int position() const;
     Texts headings() const;
+    /// A tick reads "x". A row below 0 counts from the end.
     std::string cell(int row, std::string_view heading) const;
     Texts column(std::string_view heading) const;
     /// The current row's cell.
@@ -35,11 +47,28 @@ public:
     GridProbe& key(Key key);
     GridProbe& type(std::string_view text);
     GridProbe& sortBy(std::string_view heading);
+    GridProbe& click(int row, std::string_view heading);
+    /// Picks from the grid's pop-up menu.
+    GridProbe& menu(std::string_view item);
+
+private:
+    friend class Screen;
+    struct Table;
+
+    GridProbe(std::weak_ptr<Window> window, int index) : window_(std::move(window)), index_(index) {}
+    Table table() const;
+    /// With the window in front and the focus in the grid.
+    Table enter(const std::string& step);
+
+    std::weak_ptr<Window> window_;
+    int index_;
 };
 
 /// A window on the screen. Acting on it brings it to the front first, as a click would.
 class Screen {
 public:
+    explicit Screen(Window& window);
+
     std::string title() const;
     bool isOpen() const;
 
@@ -55,6 +84,8 @@ public:
     /// Picks from the field's pop-up menu.
     Screen& menu(std::string_view label, std::string_view item);
     Screen& scan(std::string_view barcode);
+    /// Turns to a tab page.
+    Screen& page(std::string_view title);
     /// The close box.
     void close();
 
@@ -68,14 +99,21 @@ public:
     bool has(std::string_view caption) const;
     bool focused(std::string_view label) const;
     Texts buttons() const;
+    /// The texts of its labels, in reading order.
+    Texts labels() const;
     /// Its grids count from the top.
     GridProbe grid(int index = 0) const;
 
     /// Saves NAME.png in the folder that SPICHRZ_SCREENSHOTS names; nothing without it.
     Screen& screenshot(std::string_view name);
+
+private:
+    std::weak_ptr<Window> window_;
+    std::string openedAs_;
 };
 
 /// Runs code as a handler, on the main stack, and returns when the program is idle: perhaps inside a dialog of it.
+/// Whatever may open a window or a box must be called through it.
 void act(Action action);
 
 /// The topmost window whose title starts so.
@@ -95,6 +133,13 @@ std::string answer(std::string_view question, std::string_view button, bool reme
 void pick(std::string_view item);
 /// Answers the file dialog on top; an empty path cancels it.
 void chooseFile(const std::string& path);
+
+/// Picks from the main window's menu: the menu, any submenus, then the caption.
+void mainMenu(const Texts& path);
+Application& application();
+
+/// The windows, their fields and buttons, and the box on top, in words: what a failed step prints.
+std::string describeScreen();
 
 /// The fixture of a test with windows: none is open at its start, and all are closed at its end.
 class WindowTest : public testing::Test {

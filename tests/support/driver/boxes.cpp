@@ -1,0 +1,120 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "platform/values/text.h"
+#include "support/driver/input.h"
+#include "support/driver/steps.h"
+
+namespace sp::test {
+namespace {
+
+QMessageBox& requireBox(const std::string& kind, std::optional<QMessageBox::Icon> icon, std::string_view text) {
+    logStep("expect " + kind + " " + inQuotes(text));
+    settle();
+    auto* box = qobject_cast<QMessageBox*>(qt::topBox());
+    if (!box || (icon && box->icon() != *icon) || !text::contains(plain(textOf(*box)), plain(text))) {
+        fail("Expected " + kind + " with " + inQuotes(text) + (box ? ", but another box is shown." : ", but no box is shown."));
+    }
+    return *box;
+}
+
+std::string pressIn(QMessageBox& box, QAbstractButton* button) {
+    const std::string text = textOf(box);
+    click(button, button->rect().center());
+    return text;
+}
+
+std::string pressIn(QMessageBox& box, std::string_view caption) {
+    for (QAbstractButton* button : box.buttons()) {
+        if (plainCaption(button->text()) == plain(caption)) return pressIn(box, button);
+    }
+    fail("The box has no button " + inQuotes(caption) + ".");
+}
+
+QAction& requireItem(const QWidget& menu, std::string_view item) {
+    Texts captions;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        captions.push_back(plainCaption(action->text()));
+        if (captions.back() != plain(item)) continue;
+        if (!action->isEnabled()) fail("The menu item " + inQuotes(item) + " is disabled.");
+        return *action;
+    }
+    fail("The menu has no " + inQuotes(item) + ", only " + listed(captions) + ".");
+}
+
+}  // namespace
+
+std::string expectError(std::string_view text) {
+    QMessageBox& box = requireBox("an error", QMessageBox::Critical, text);
+    return pressIn(box, box.buttons().front());
+}
+
+std::string expectNotice(std::string_view text) {
+    QMessageBox& box = requireBox("a notice", QMessageBox::Information, text);
+    return pressIn(box, box.buttons().front());
+}
+
+std::string answerYes(std::string_view question) {
+    return pressIn(requireBox("a question", QMessageBox::Question, question), "Tak");
+}
+
+std::string answerNo(std::string_view question) {
+    return pressIn(requireBox("a question", QMessageBox::Question, question), "Nie");
+}
+
+std::string answer(std::string_view question, std::string_view button, bool remember) {
+    QMessageBox& box = requireBox("a box", std::nullopt, question);
+    if (remember) {
+        if (!box.checkBox()) fail("The box does not offer to remember the answer.");
+        click(box.checkBox(), {6, box.checkBox()->height() / 2});
+    }
+    return pressIn(box, button);
+}
+
+void pick(std::string_view item) {
+    logStep("pick " + inQuotes(item));
+    settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) fail("No pop-up menu is open.");
+    perform([menu, action = &requireItem(*menu, item)] { menu->setActiveAction(action); });
+    pressKey(Qt::Key_Return);
+}
+
+void mainMenu(const Texts& path) {
+    logStep("main menu " + listed(path));
+    settle();
+    requireNoBox();
+    if (QApplication::activeModalWidget()) fail("A dialog is in the way.");
+    const QWidget* menu = qt::mainWindow()->menuBar();
+    QAction* item = nullptr;
+    for (const std::string& caption : path) {
+        if (!menu) fail(inQuotes(plainCaption(item->text())) + " is no submenu.");
+        item = &requireItem(*menu, caption);
+        menu = item->menu();
+    }
+    if (menu) fail("The path ends at a menu.");
+    perform([item] { item->trigger(); });
+}
+
+void chooseFile(const std::string& path) {
+    logStep("choose the file " + inQuotes(path));
+    settle();
+    const QPointer dialog = qobject_cast<QFileDialog*>(qt::topBox());
+    if (!dialog) fail("No file dialog is open.");
+    if (path.empty()) return perform([dialog] { dialog->reject(); });
+
+    perform([dialog, path] {
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(qt::toQt(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    if (dialog && dialog->isVisible()) fail("The file dialog did not take " + inQuotes(path) + ".");
+}
+
+}  // namespace sp::test
