@@ -7,10 +7,10 @@
 // with a clipped caption or overlapping controls.
 //
 // Captions match with outer blanks ignored and a line break as a blank. "Od#2" is the second "Od" in reading order.
-// Where a tick box and a field share a caption, as in a filter, `tick` and `ticked` take the box and the rest the field.
-// A field made of several answers with its first part that suits the step; any part is reached by its own label, as
-// "Okres/Rok", or by its place, as "Okres/2". `press("Kontrahent/…")` presses the small button of a field: a look-up's
-// list, a calendar, a description. Tab pages are turned as needed.
+// Where a tick box and a field share a caption, as in a filter, `tick` and `ticked` take the box and the rest the
+// field. A field made of several answers with its first part that suits the step; any part is reached by its own label,
+// as "Okres/Rok", or by its place, as "Okres/2". `press("Kontrahent/…")` presses the small button of a field: a
+// look-up's list, a calendar, a description. Tab pages are turned as needed.
 //
 // With SPICHRZ_SCREENSHOTS=DIR every window is saved there under its title, as it opened and as it was last used.
 

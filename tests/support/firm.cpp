@@ -245,7 +245,8 @@ DocumentBuilder& DocumentBuilder::settledBy(const Field<bool>& kind) {
         header[obrotyd::LFAKT] = header[obrotyd::LPARA] = false;
         header[kind] = true;
         const bool posts = !key_.symbol.in(symbols::proFormaInvoices);
-        if (posts && header[obrotyd::STAN] == posting_state::notSubject) header[obrotyd::STAN] = posting_state::notPosted;
+        if (posts && header[obrotyd::STAN] == posting_state::notSubject)
+            header[obrotyd::STAN] = posting_state::notPosted;
     });
 }
 
@@ -358,7 +359,8 @@ DocumentBuilder Firm::document(const Symbol& symbol, const std::string& customer
     added[header::TERMIN] = today() + 14;
     if (isJournal(symbol)) {
         added[obrotyd::DATA_DOST] = today();
-        added[obrotyd::STAN] = symbol.in(symbols::supplierReceipts) ? posting_state::notPosted : posting_state::notSubject;
+        added[obrotyd::STAN] =
+            symbol.in(symbols::supplierReceipts) ? posting_state::notPosted : posting_state::notSubject;
     }
     append(added);
 

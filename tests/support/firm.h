@@ -166,7 +166,8 @@ public:
     Firm(const Firm&) = delete;
     ~Firm();
 
-    // Each finds its row, or adds it. New goods are named as their index, in "szt." at the standard rate, all figures 0.
+    // Each finds its row, or adds it. New goods are named as their index, in "szt." at the standard rate, all figures
+    // 0.
     WarehouseBuilder warehouse(const std::string& code);
     CustomerBuilder customer(const std::string& shortName);
     GoodsBuilder goods(const Item& item);

@@ -6,7 +6,8 @@
 namespace sp::test {
 
 void startWindow(std::string_view className) {
-    const auto found = std::ranges::find_if(windowClasses(), [&](const WindowClass& one) { return one.isNamed(className); });
+    const auto found =
+        std::ranges::find_if(windowClasses(), [&](const WindowClass& one) { return one.isNamed(className); });
     if (found == windowClasses().end()) throw std::logic_error("No window class " + std::string(className));
     act(found->open);
 }

@@ -18,7 +18,8 @@ QMessageBox& requireBox(const std::string& kind, std::optional<QMessageBox::Icon
     settle();
     auto* box = qobject_cast<QMessageBox*>(qt::topBox());
     if (!box || (icon && box->icon() != *icon) || !text::contains(plain(textOf(*box)), plain(text))) {
-        fail("Expected " + kind + " with " + inQuotes(text) + (box ? ", but another box is shown." : ", but no box is shown."));
+        fail("Expected " + kind + " with " + inQuotes(text) +
+             (box ? ", but another box is shown." : ", but no box is shown."));
     }
     return *box;
 }

@@ -54,7 +54,8 @@ Controls suiting(const Controls& controls, Role role) {
     for (Control::Impl* control : controls) {
         if (!suits(*control, role)) {
             const bool composite = control->kind == Kind::Composite || control->kind == Kind::Panel;
-            const Controls parts = composite && role != Role::Button ? shownControls(control->widget, role) : Controls();
+            const Controls parts =
+                composite && role != Role::Button ? shownControls(control->widget, role) : Controls();
             if (parts.empty()) continue;
             control = parts.front();
         }
@@ -130,7 +131,8 @@ bool suits(const Control::Impl& control, Role role) {
 
 Controls shownControls(const QWidget* container, Role role) {
     Controls controls = qt::controlsIn(container);
-    std::erase_if(controls, [&](const Control::Impl* control) { return !suits(*control, role) || !control->reachable(); });
+    std::erase_if(controls,
+                  [&](const Control::Impl* control) { return !suits(*control, role) || !control->reachable(); });
     return controls;
 }
 

@@ -22,13 +22,14 @@ std::string describe(const Control::Impl& control) {
 }
 
 std::string describe(const Window& window) {
-    static const std::pair<Role, std::string> groups[] = {
-        {Role::Typed, "fields"}, {Role::DropDown, "drop-downs"}, {Role::TickBox, "tick boxes"},
-        {Role::Label, "labels"}, {Role::Grid, "grids"},          {Role::Button, "buttons"}};
+    static const std::pair<Role, std::string> groups[] = {{Role::Typed, "fields"},       {Role::DropDown, "drop-downs"},
+                                                          {Role::TickBox, "tick boxes"}, {Role::Label, "labels"},
+                                                          {Role::Grid, "grids"},         {Role::Button, "buttons"}};
     std::string text = (window.impl().modal ? "  dialog " : "  window ") + inQuotes(titleOf(window)) + "\n";
     for (const auto& [role, name] : groups) {
         Texts controls;
-        for (const Control::Impl* control : shownControls(window.impl().body, role)) controls.push_back(describe(*control));
+        for (const Control::Impl* control : shownControls(window.impl().body, role))
+            controls.push_back(describe(*control));
         if (!controls.empty()) text += "      " + name + ": " + text::join(controls, ", ") + "\n";
     }
     return text;

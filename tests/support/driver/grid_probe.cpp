@@ -12,7 +12,9 @@ struct GridProbe::Table {
     QTableView* view;
 
     int rowCount() const { return view->model()->rowCount(); }
-    std::string heading(int column) const { return plain(view->model()->headerData(column, Qt::Horizontal).toString()); }
+    std::string heading(int column) const {
+        return plain(view->model()->headerData(column, Qt::Horizontal).toString());
+    }
 
     /// Those on show, from the left.
     std::vector<int> columns() const {
@@ -118,7 +120,8 @@ std::string GridProbe::current(std::string_view heading) const {
 
 std::optional<Color> GridProbe::background(int row) const {
     const Table grid = table();
-    const QVariant brush = ask([cell = grid.index(row, grid.columns().at(0))] { return cell.data(Qt::BackgroundRole); });
+    const QVariant brush =
+        ask([cell = grid.index(row, grid.columns().at(0))] { return cell.data(Qt::BackgroundRole); });
     if (!brush.isValid()) return std::nullopt;
     const QColor color = brush.value<QBrush>().color();
     return Color{color.red(), color.green(), color.blue()};

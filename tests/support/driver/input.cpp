@@ -65,7 +65,8 @@ void reveal(QWidget* widget) {
         for (QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget()) {
             auto* tabs = qobject_cast<QTabWidget*>(outer);
             for (int page = 0; tabs && page < tabs->count(); ++page) {
-                if (tabs->widget(page) == widget || tabs->widget(page)->isAncestorOf(widget)) tabs->setCurrentIndex(page);
+                if (tabs->widget(page) == widget || tabs->widget(page)->isAncestorOf(widget))
+                    tabs->setCurrentIndex(page);
             }
         }
     });

@@ -70,8 +70,9 @@ void inspect(const QWidget& container, Texts& faults) {
         if (widget->isHidden() || widget->isWindow()) continue;
         const QSize lacking = captionSize(*widget) - widget->size();
         if (lacking.width() > tolerance || lacking.height() > tolerance) {
-            faults.push_back(describe(*widget) + " is clipped: it lacks " + std::to_string(std::max(lacking.width(), 0)) +
-                             " px of width and " + std::to_string(std::max(lacking.height(), 0)) + " of height.");
+            faults.push_back(describe(*widget) + " is clipped: it lacks " +
+                             std::to_string(std::max(lacking.width(), 0)) + " px of width and " +
+                             std::to_string(std::max(lacking.height(), 0)) + " of height.");
         }
         const Control::Impl* control = controlAt(*widget);
         if (control || qobject_cast<const QLabel*>(widget)) {
@@ -79,7 +80,8 @@ void inspect(const QWidget& container, Texts& faults) {
                 faults.push_back(describe(*widget) + " sticks out of its panel.");
             }
             for (const QWidget* other : placed) {
-                if (overlap(*other, *widget)) faults.push_back(describe(*other) + " overlaps " + describe(*widget) + ".");
+                if (overlap(*other, *widget))
+                    faults.push_back(describe(*other) + " overlaps " + describe(*widget) + ".");
             }
             placed.push_back(widget);
         }

@@ -81,7 +81,8 @@ Screen& Screen::choose(std::string_view label, std::string_view item) {
     auto* list = qobject_cast<QComboBox*>(usable(requireControl(window, label, {Role::DropDown}), label));
     focus(list);
     const Texts offered = itemsOf(*list);
-    const auto found = std::ranges::find_if(offered, [&](const std::string& text) { return plain(text) == plain(item); });
+    const auto found =
+        std::ranges::find_if(offered, [&](const std::string& text) { return plain(text) == plain(item); });
     if (found == offered.end()) fail(inQuotes(label) + " offers only " + listed(offered) + ".");
 
     QAbstractItemView* view = list->view();

@@ -80,7 +80,8 @@ void forgetSteps() {
     steps.clear();
     reportedFaults.clear();
     whenScenarioWaits([] {
-        if (!testing::Test::HasFatalFailure()) report("The test called code that waits for the user: wrap it in act().");
+        if (!testing::Test::HasFatalFailure())
+            report("The test called code that waits for the user: wrap it in act().");
         closeWhatIsOnTop();
     });
 }
