@@ -15,7 +15,7 @@ public:
     bool zapisz();
     void anuluj() override;
 
-    /// After a save, with the row as stored.
+    /// After a save, with the row as stored; the window has closed, and `bNaKoniec` comes next.
     std::function<void(const Row&)> bNaOK;
 
 protected:
@@ -37,13 +37,13 @@ protected:
     /// Puts the form into the row and does nothing else. By default writes the bound fields; into a stored row only
     /// those that changed, so that what another workstation wrote meanwhile survives.
     virtual void ZapiszZmiany(Row& row);
-    /// Locks or appends the row and writes it. Override it to take sections and to write other tables in the same
-    /// transaction.
+    /// Locks or appends the row and writes it. No transaction is running yet: an override takes its sections, then
+    /// opens one around this and its writes to other tables.
     virtual Row store();
     /// After the save has committed, before the window closes.
     virtual void saved(const Row& /*row*/) {}
 
-    PrzyciskZIkona& okButton() { return ok_; }
+    PrzyciskZIkona& okButton();
 
     /// Ties a control to a field of the row.
     template <class Input, class T>
@@ -73,6 +73,8 @@ private:
         std::optional<Value> filled;
     };
 
+    bool save();
+    void finish(const Row& stored);
     Row written();
     bool keyTaken();
     void addBinding(const AnyField& field, std::function<Value()> get, std::function<void(const Value&)> set);
@@ -81,8 +83,6 @@ private:
     std::optional<Row> untouched_;
     std::vector<Binding> bindings_;
     bool saving_ = false;
-    PrzyciskZIkona ok_;
-    PrzyciskZIkona cancel_;
 };
 
 }  // namespace sp

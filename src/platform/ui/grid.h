@@ -180,7 +180,6 @@ public:
     /// The current row's index in `rows()`; -1 when there is none.
     int currentIndex() const;
 
-protected:
     struct Access {
         std::function<int()> count;
         std::function<const void*(int index)> row;
@@ -190,6 +189,7 @@ protected:
         std::function<RowColors(const void*)> colors;
     };
 
+protected:
     explicit MemoryGrid(Access access);
 
     void rowsReplaced();
