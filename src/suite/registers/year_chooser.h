@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace sp {
+
+/// Asks in which accounting year a new document is to be made: the dialog "Wybór roku" with the drop-down "Rok", "OK"
+/// and "Anuluj". It offers the present accounting year, which is preset, and the later ones. It returns at once;
+/// after "OK" the callback runs with the dialog gone.
+void wybierzRok(std::function<void(int year)> chosen);
+
+}  // namespace sp
