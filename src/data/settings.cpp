@@ -10,6 +10,7 @@
 #include "platform/files/preferences.h"
 #include "platform/storage/connection.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/printout.h"
 #include "platform/values/text.h"
 
 namespace sp {
@@ -240,6 +241,7 @@ OpenFirm::OpenFirm(std::string dataFolder) {
     state().folder = std::move(dataFolder);
     state().checked = Clock::now();
     state().open = true;
+    setListLetterhead([] { return oFirma().nazwaPelna.empty() ? oFirma().nazwaSkrocona : oFirma().nazwaPelna; });
 }
 
 OpenFirm::~OpenFirm() {
