@@ -214,9 +214,13 @@ void changeSettings(const std::function<void(Settings&)>& edit) {
 }
 
 void changeFirm(const std::function<void(CompanySettings&)>& edit) {
+    changeConfiguration([&](Configuration& all) { edit(all.company); });
+}
+
+void changeConfiguration(const std::function<void(Configuration&)>& edit) {
     change([&](Configuration& all) {
         const bool wasShared = all.company.wersjaSieciowa;
-        edit(all.company);
+        edit(all);
         if (state().open && all.company.wersjaSieciowa != wasShared) {
             Connection::setSharedBetweenMachines(all.company.wersjaSieciowa);
         }

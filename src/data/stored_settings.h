@@ -12,6 +12,9 @@ struct Configuration {
     Options options;
 };
 
+/// Like `changeSettings`, for settings of all three kinds in one step.
+void changeConfiguration(const std::function<void(Configuration&)>& change);
+
 enum class SettingsOwner { Firm, Workstation };
 using SettingTexts = std::map<std::string, std::string>;
 

@@ -14,17 +14,21 @@ std::string format(int year) {
     return std::string(preferowanaNumeracja() == 1 ? NumberFormat::monthly : NumberFormat::yearly);
 }
 
+std::optional<std::string> formatFault(std::string_view pattern) {
+    const NumberFormat candidate(pattern);
+    if (!candidate.has(NumberFormat::Kind::Number)) return "Format numeru faktury musi zawierać numer kolejny (NNNNN).";
+    if (text::length(candidate.compose({RokKsiegowy(), 12, 99999, "CCCCCCCCC"})) > width::invoiceNumber) {
+        return "Numer faktury w tym formacie mógłby być dłuższy niż " + std::to_string(width::invoiceNumber) +
+               " znaków.";
+    }
+    return std::nullopt;
+}
+
 void ustawFormat(int year, std::string_view pattern) {
     const std::string trimmed = text::trim(pattern);
     if (trimmed.empty()) return changeFirm([&](CompanySettings& firm) { firm.numberFormats.erase(year); });
 
-    const NumberFormat candidate(trimmed);
-    if (!candidate.has(NumberFormat::Kind::Number))
-        throw Failure("Format numeru faktury musi zawierać numer kolejny (NNNNN).");
-    if (text::length(candidate.compose({year, 12, 99999, "CCCCCCCCC"})) > width::invoiceNumber) {
-        throw Failure("Numer faktury w tym formacie mógłby być dłuższy niż " + std::to_string(width::invoiceNumber) +
-                      " znaków.");
-    }
+    if (const auto fault = formatFault(trimmed)) throw Failure(*fault);
     changeFirm([&](CompanySettings& firm) { firm.numberFormats[year] = trimmed; });
 }
 

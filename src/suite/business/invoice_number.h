@@ -8,6 +8,8 @@ namespace sp::NumerFaktury {
 
 /// The year's own format, or the default that `PreferowanaNumeracja` chooses.
 std::string format(int year);
+/// Why the pattern could not number invoices; nothing for a good one.
+std::optional<std::string> formatFault(std::string_view pattern);
 /// An empty format returns the year to the default. Throws `Failure` for one that could not number invoices.
 void ustawFormat(int year, std::string_view pattern);
 

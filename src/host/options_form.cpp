@@ -1,0 +1,74 @@
+#include "host/options_form.h"
+
+#include <algorithm>
+
+namespace sp {
+namespace {
+
+constexpr int margin = 10;
+constexpr int rowHeight = 20;
+
+}  // namespace
+
+OptionsForm::OptionsForm() {
+    reloadSettings();
+    shown_ = {settings(), oFirma(), Opcje()};
+}
+
+Panel& OptionsForm::page(std::string_view title, int labelWidth) {
+    page_ = &pages_.addPage(title);
+    startColumn(margin, labelWidth);
+    return *page_;
+}
+
+void OptionsForm::rightColumn(int labelWidth) {
+    startColumn(pageSize.width / 2 + margin, labelWidth);
+}
+
+void OptionsForm::startColumn(int x, int labelWidth) {
+    labelX_ = x;
+    fieldX_ = x + labelWidth;
+    column_.emplace(*page_, Point{x, pageSize.height - margin - rowHeight}, fieldX_);
+}
+
+Napis& OptionsForm::note(std::string_view text) {
+    return column_->add(page_->make<Napis>(text));
+}
+
+PoleZaznaczenia& OptionsForm::tick(std::string_view caption, Setting<bool> setting) {
+    return bind(column_->add(page_->make<PoleZaznaczenia>(caption)), std::move(setting));
+}
+
+PoleTekstowe& OptionsForm::text(std::string_view label, Setting<std::string> setting, int length, int width) {
+    return field<PoleTekstowe>(label, std::move(setting), width, length);
+}
+
+PoleOpisu& OptionsForm::memo(std::string_view label, Setting<std::string> setting, int rows, int width) {
+    column_->skip(rows - 1);
+    const Rect rect{fieldX_, column_->y(), width, rowHeight + (rows - 1) * FormColumn::rowStep};
+    column_->skip();
+    return bind(page_->place(label, labelX_, page_->make<PoleOpisu>(), rect), std::move(setting));
+}
+
+PoleObrotowe& OptionsForm::number(std::string_view label, Setting<int> setting, int lowest, int highest) {
+    return field<PoleObrotowe>(label, std::move(setting), 60, lowest, highest);
+}
+
+PoleWyboru<int>& OptionsForm::choice(std::string_view label, Setting<int> setting,
+                                     const std::vector<std::string>& items, int width) {
+    std::vector<PoleWyboru<int>::Item> numbered;
+    for (const std::string& item : items) numbered.push_back({item, static_cast<int>(numbered.size())});
+    return field<PoleWyboru<int>>(label, std::move(setting), width, std::move(numbered));
+}
+
+bool OptionsForm::changed() const {
+    return std::ranges::any_of(bindings_, [](const Binding& binding) { return binding.changed(); });
+}
+
+void OptionsForm::applyChanges(Configuration& configuration) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.changed()) binding.apply(configuration);
+    }
+}
+
+}  // namespace sp
