@@ -96,7 +96,7 @@ inline SortKey descending(const AnyField& field) {
 }
 
 /// The rows of a running query, for a range-for. It closes itself; cursors may be open together, end in any order and
-/// outlive writes to their table. A row handed out is valid until the next one.
+/// outlive writes to their table, which they do not see. A row handed out is valid until the next one.
 class Cursor {
 public:
     struct Source;
@@ -140,7 +140,7 @@ public:
     [[nodiscard]] Query orderBy(std::vector<SortKey> keys) const;
     /// The same rows back to front, ties included.
     [[nodiscard]] Query reversed() const;
-    /// Reads only these fields and leaves the others blank, for long walks.
+    /// Reads only these fields and the sort keys, and leaves the others blank, for long walks. `keep` overrules it.
     [[nodiscard]] Query only(std::vector<AnyField> fields) const;
     /// The rows that follow the given one in this query's order; paging by it costs the same anywhere in the table.
     [[nodiscard]] Query after(const Row& row) const;
@@ -168,6 +168,9 @@ public:
     const Data& data() const { return *data_; }
 
 private:
+    template <class Edit>
+    Query edited(Edit edit) const;
+
     std::shared_ptr<const Data> data_;
 };
 

@@ -74,7 +74,7 @@ public:
     void save();
 
 private:
-    Row stored_;
+    std::shared_ptr<Row> stored_;
     Lock lock_;
 };
 

@@ -1,0 +1,147 @@
+#include "platform/storage/dbf/journal.h"
+
+#include <fmt/format.h>
+
+#include "platform/storage/dbf/dbf_file.h"
+#include "platform/storage/engine/sql.h"
+
+namespace sp::storage {
+namespace {
+
+/// Finds the record that carries a row's number. Records nearly always lie in the order of their numbers; when one
+/// does not, or the file cannot be trusted, the whole file is read.
+class RecordFinder {
+public:
+    RecordFinder(DbfFile& file, bool trusted) : file_(file), column_(file.column(idField)) {
+        if (!trusted) scan();
+    }
+
+    std::optional<std::int64_t> find(RowId id, bool fresh) {
+        if (!places_) {
+            if (fresh) return std::nullopt;
+            if (const auto place = bisect(id)) return place;
+            scan();
+        }
+        const auto found = places_->find(id);
+        return found == places_->end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    std::optional<std::int64_t> bisect(RowId id) {
+        for (std::int64_t low = 0, high = file_.count(); low < high;) {
+            const std::int64_t middle = (low + high) / 2;
+            const std::string record = file_.read(middle);
+            const RowId there = DbfFile::idIn(record, column_);
+            if (there == id) return file_.deleted(middle, record) ? std::nullopt : std::optional(middle);
+            if (there < id) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Of several records with one number, the first that is not deleted counts, as it does when they are loaded.
+    void scan() {
+        places_.emplace();
+        std::unordered_map<RowId, std::int64_t> deleted;
+        file_.forEach([&](std::int64_t place, std::string_view record) {
+            (record.front() == '*' ? deleted : *places_).emplace(DbfFile::idIn(record, column_), place);
+        });
+        places_->merge(deleted);
+    }
+
+    DbfFile& file_;
+    const DbfFile::Column& column_;
+    std::optional<std::unordered_map<RowId, std::int64_t>> places_;
+};
+
+}  // namespace
+
+void Journal::record(std::span<const Entry> entries) {
+    const std::string insert = "INSERT INTO _journal VALUES ($1, $2, $3, $4)";
+    for (const Entry& entry : entries) {
+        const std::string_view table = entry.table->name();
+        copy_.run(insert,
+                  {textCell(fileOf(table, entry.year)), textCell(table), numberCell(entry.id), numberCell(entry.fresh)});
+    }
+}
+
+void Journal::writeThrough() {
+    std::map<std::pair<std::string, std::string>, std::vector<Pending>> pending;
+    copy_.run("SELECT path, of_table, id, max(fresh) FROM _journal GROUP BY path, id ORDER BY path, id", {},
+              [&](const Answer& answer) {
+                  pending[{std::string(answer.text(0)), std::string(answer.text(1))}].push_back(
+                      {answer.number(2), answer.number(3) != 0});
+              });
+    if (pending.empty()) return;
+
+    std::map<std::string, KnownFile> written;
+    for (const auto& [file, rows] : pending) written[file.first] = writeFile(file.first, file.second, rows);
+    forget(written);
+}
+
+KnownFile Journal::writeFile(const std::string& path, const std::string& table, std::span<const Pending> rows) {
+    const Layout& layout = layoutOf(table);
+    const std::vector<AnyField>& fields = layout.fields();
+    const std::filesystem::path fullPath = folder_ / path;
+    const KnownFile known = knownFile(copy_, path);
+    const std::string stamp = tableFileStamp(fullPath);
+    const bool trusted = stamp == known.stamp;
+    if (stamp.empty()) DbfFile::prepare(fullPath, fields);
+
+    DbfFile file(fullPath, known.records);
+    std::vector<const DbfFile::Column*> columns;
+    for (const AnyField& field : fields) columns.push_back(&file.column(field));
+    RecordFinder finder(file, trusted);
+
+    const std::string select = fmt::format("SELECT {} FROM {} WHERE ID = $1", columnList(fields), identifier(table));
+    for (const Pending& row : rows) {
+        const auto place = finder.find(row.id, row.fresh);
+        std::string record = place ? file.read(*place) : file.blankRecord();
+        bool here = false;
+        copy_.run(select, {numberCell(row.id)}, [&](const Answer& answer) {
+            here = !layout.yearField() || fileOf(table, answer.number(*layout.yearField())) == path;
+            for (int at = 0; here && at < std::ssize(fields); ++at) {
+                if (isText(fields[at].kind)) {
+                    file.putText(record, *columns[at], answer.text(at));
+                } else {
+                    file.putNumber(record, *columns[at], fields[at], answer.number(at));
+                }
+            }
+        });
+        // Even a row that was gone before it came here gets a record, which keeps its number from being reused.
+        file.putNumber(record, *columns.back(), idField, row.id);
+        DbfFile::setDeleted(record, !here);
+        file.write(place.value_or(file.count()), record);
+    }
+    file.sync();
+    return {table, tableFileStamp(fullPath), file.count(), known.doubtful || !trusted};
+}
+
+void Journal::forget(const std::map<std::string, KnownFile>& written) {
+    // Should this commit be lost, the rows are only written once more.
+    if (writeAhead_) copy_.execute("PRAGMA synchronous = NORMAL");
+    try {
+        copy_.run("BEGIN IMMEDIATE");
+        copy_.run("DELETE FROM _journal");
+        for (const auto& [path, file] : written) rememberFile(copy_, path, file);
+        copy_.run("COMMIT");
+    } catch (...) {
+        if (copy_.inTransaction()) copy_.run("ROLLBACK");
+        copy_.execute("PRAGMA synchronous = FULL");
+        throw;
+    }
+    if (writeAhead_) copy_.execute("PRAGMA synchronous = FULL");
+}
+
+const Layout& Journal::layoutOf(const std::string& table) {
+    if (!layouts_.contains(table)) {
+        copy_.run("SELECT layout FROM _tables WHERE name = $1", {textCell(table)},
+                  [&](const Answer& answer) { layouts_.try_emplace(table, std::string(answer.text(0))); });
+    }
+    return layouts_.at(table);
+}
+
+}  // namespace sp::storage

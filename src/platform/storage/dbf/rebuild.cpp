@@ -1,0 +1,187 @@
+#include "platform/storage/dbf/rebuild.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/storage/dbf/dbf_file.h"
+#include "platform/storage/dbf/layout.h"
+#include "platform/storage/engine/sql.h"
+#include "platform/storage/storage.h"
+
+namespace sp::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string createTable(const Table& table) {
+    std::string sql = fmt::format("CREATE TABLE {} (ID INTEGER PRIMARY KEY", identifier(table.name()));
+    for (const AnyField& field : table.fields()) {
+        sql += fmt::format(", {} {}", identifier(field.name),
+                           isText(field.kind) ? "TEXT COLLATE PL DEFAULT ''" : "INTEGER DEFAULT 0");
+    }
+    return sql + ")";
+}
+
+std::string createIndex(const Table& table, const Order& order) {
+    return fmt::format("CREATE {}INDEX \"{}:{}\" ON {} ({})", order.unique ? "UNIQUE " : "", table.name(), order.name,
+                       identifier(table.name()), columnList(order.fields));
+}
+
+/// Changes whenever the copy of the table has to be made anew.
+std::string definitionOf(const Table& table) {
+    std::string definition = Layout::describe(table);
+    for (const Computed& computed : table.declaration().computed) {
+        const AnyField& field = computed.field;
+        definition += fmt::format("{} {} {}\n", field.name, static_cast<int>(field.kind), field.decimals);
+    }
+    for (const Order& order : table.declaration().orders) definition += createIndex(table, order);
+    return definition;
+}
+
+std::vector<int> yearFolders(const fs::path& folder) {
+    std::vector<int> years;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        int year = 0;
+        std::from_chars(name.data(), name.data() + name.size(), year);
+        if (name == std::to_string(year) && entry.is_directory()) years.push_back(year);
+    }
+    if (error) throw Failure(fmt::format("Nie można odczytać folderu {}.", folder.string()));
+    std::ranges::sort(years);
+    return years;
+}
+
+}  // namespace
+
+Rebuild::Rebuild(Sqlite& copy, fs::path folder, std::vector<const Table*> tables, bool alone)
+    : copy_(copy), folder_(std::move(folder)), tables_(std::move(tables)), years_(yearFolders(folder_)) {
+    std::map<std::string, std::string, std::less<>> definitions;
+    copy_.run("SELECT name, definition FROM _tables", {},
+              [&](const Answer& answer) { definitions.emplace(answer.text(0), answer.text(1)); });
+    const auto known = knownFiles(copy_);
+
+    for (const Table* table : tables_) {
+        std::map<std::string, std::string> stampsThen;
+        std::map<std::string, std::string> stampsNow;
+        bool doubtful = false;
+        for (const auto& [path, file] : known) {
+            if (file.table != table->name()) continue;
+            stampsThen[path] = file.stamp;
+            doubtful |= file.doubtful;
+        }
+        for (const File& file : filesOf(*table)) stampsNow[file.path] = tableFileStamp(folder_ / file.path);
+
+        const auto definition = definitions.find(table->name());
+        const bool changed =
+            definition == definitions.end() || definition->second != definitionOf(*table) || stampsNow != stampsThen;
+        if (changed && !alone) {
+            throw Failure(fmt::format("Tabela {} zmieniła się i jej indeksy trzeba odbudować. Zamknij program na "
+                                      "pozostałych stanowiskach i uruchom go ponownie.",
+                                      table->name()));
+        }
+        if (changed || (doubtful && alone)) outdated_.push_back(table);
+    }
+}
+
+void Rebuild::run() {
+    for (const Table* table : outdated_) {
+        load(*table);
+        createIndexes(*table, false);
+    }
+    // A computed field may depend on any other table, so these come last, and in every table.
+    for (const Table* table : tables_) recompute(*table);
+    for (const Table* table : outdated_) createIndexes(*table, true);
+}
+
+std::vector<Rebuild::File> Rebuild::filesOf(const Table& table) const {
+    if (!table.declaration().folderPerYear) return {{fileOf(table.name(), {})}};
+    std::vector<File> files;
+    for (const int year : years_) {
+        std::string path = fileOf(table.name(), year);
+        if (!stampOf(folder_ / path).empty()) files.push_back({std::move(path), year});
+    }
+    return files;
+}
+
+void Rebuild::load(const Table& table) {
+    const Cell name = textCell(table.name());
+    const std::string description = Layout::describe(table);
+    const Layout layout(description);
+    const std::vector<AnyField>& fields = layout.fields();
+    const std::vector<File> files = filesOf(table);
+
+    copy_.execute(fmt::format("DROP TABLE IF EXISTS {}; {}", identifier(table.name()), createTable(table)));
+    copy_.run("DELETE FROM _files WHERE of_table = $1", {name});
+    RowId lastId = copy_.number("SELECT last_id FROM _tables WHERE name = $1", {name});
+    const std::string insert =
+        insertRows(Sqlite::dialect(), table.name(), fields, std::vector<Cell>(fields.size())).sql +
+        " ON CONFLICT DO NOTHING";
+
+    std::vector<Cell> cells(fields.size());
+    const auto copyRecord = [&](const File& from, DbfFile& file, const auto& columns, std::int64_t place,
+                                std::string_view record, RowId id) {
+        for (std::size_t at = 0; at + 1 < fields.size(); ++at) {
+            cells[at] = file.get(place, record, *columns[at], fields[at]);
+        }
+        if (from.year && cells[*layout.yearField()].number != *from.year) {
+            throw Failure(fmt::format("Rekord {} w pliku {} należy do roku {}, a leży w folderze innego roku.",
+                                      place + 1, (folder_ / from.path).string(), cells[*layout.yearField()].number));
+        }
+        cells.back() = numberCell(id);
+        copy_.run(insert, cells);
+        return copy_.changes() > 0;
+    };
+    const auto columnsOf = [&](const DbfFile& file) {
+        std::vector<const DbfFile::Column*> columns;
+        for (const AnyField& field : fields) columns.push_back(&file.column(field));
+        return columns;
+    };
+
+    // Records that another tool added have no number, or a copy of another's; they get theirs after all the rest.
+    std::map<std::string, std::vector<std::int64_t>> unnumbered;
+    for (const File& from : files) {
+        DbfFile::prepare(folder_ / from.path, fields);
+        DbfFile file(folder_ / from.path);
+        const auto columns = columnsOf(file);
+        file.forEach([&](std::int64_t place, std::string_view record) {
+            const RowId id = DbfFile::idIn(record, *columns.back());
+            lastId = std::max(lastId, id);
+            if (file.deleted(place, record)) return;
+            if (id == 0 || !copyRecord(from, file, columns, place, record, id)) unnumbered[from.path].push_back(place);
+        });
+    }
+    for (const File& from : files) {
+        DbfFile file(folder_ / from.path);
+        const auto columns = columnsOf(file);
+        for (const std::int64_t place : unnumbered[from.path]) {
+            std::string record = file.read(place);
+            copyRecord(from, file, columns, place, record, ++lastId);
+            file.putNumber(record, *columns.back(), idField, lastId);
+            file.write(place, record);
+        }
+        if (!unnumbered[from.path].empty()) file.sync();
+        rememberFile(copy_, from.path, {name.text, tableFileStamp(folder_ / from.path), file.count()});
+    }
+    copy_.run("INSERT OR REPLACE INTO _tables VALUES ($1, $2, $3, $4)",
+              {name, textCell(description), textCell(definitionOf(table)), numberCell(lastId)});
+}
+
+void Rebuild::createIndexes(const Table& table, bool ofComputedFields) {
+    const auto computed = [&](const AnyField& field) {
+        return table.indexOf(field) >= std::ssize(table.declaration().fields);
+    };
+    for (const Order& order : table.declaration().orders) {
+        if (std::ranges::any_of(order.fields, computed) != ofComputedFields) continue;
+        try {
+            copy_.execute(createIndex(table, order));
+        } catch (const KeyTaken&) {
+            throw Failure(fmt::format("Pliki DBF tabeli {} zawierają kilka rekordów o tym samym kluczu ({}).",
+                                      table.name(), columnList(order.fields)));
+        }
+    }
+}
+
+}  // namespace sp::storage

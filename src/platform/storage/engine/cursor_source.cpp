@@ -1,0 +1,135 @@
+#include "platform/storage/engine/cursor_source.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace sp {
+namespace {
+
+using namespace storage;
+
+constexpr std::int64_t firstBatch = 256;
+constexpr std::int64_t largestBatch = 16384;
+
+/// Tests may look at any field, and the next batch is found by the sort keys.
+std::vector<int> fieldsToRead(const Query::Data& query) {
+    std::vector<int> fields;
+    if (!query.only || !query.tests.empty()) {
+        fields.resize(query.table->fields().size());
+        std::iota(fields.begin(), fields.end(), 0);
+        return fields;
+    }
+    for (const AnyField& field : *query.only) fields.push_back(query.table->indexOf(field));
+    for (const SortKey& key : query.sort.keys) {
+        const int index = query.table->indexOf(key.field);
+        if (std::ranges::find(fields, index) == fields.end()) fields.push_back(index);
+    }
+    return fields;
+}
+
+bool hasLinks(const Condition& condition) {
+    using Node = Condition::Node;
+    if (!condition.node()) return false;
+    const auto& form = condition.node()->form;
+    if (const auto* both = std::get_if<Node::Both>(&form)) return hasLinks(both->a) || hasLinks(both->b);
+    if (const auto* either = std::get_if<Node::Either>(&form)) return hasLinks(either->a) || hasLinks(either->b);
+    if (const auto* negation = std::get_if<Node::Not>(&form)) return hasLinks(negation->condition);
+    return std::holds_alternative<Node::Linked>(form);
+}
+
+}  // namespace
+
+Cursor::Source::Source(const Query& query, Range range)
+    : query_(query),
+      session_(Session::current().weak_from_this()),
+      fields_(fieldsToRead(query.data())),
+      row_(query.table()) {
+    fetch(range);
+}
+
+Cursor::Source::Source(const Query& query)
+    : query_(query),
+      session_(Session::current().weak_from_this()),
+      fields_(fieldsToRead(query.data())),
+      row_(query.table()),
+      batch_(firstBatch) {
+    // Links are costly to set up, and would be for each batch.
+    fetch(hasLinks(query.data().condition) ? Range{} : Range{.count = batch_});
+}
+
+Cursor::Source::~Source() {
+    if (const auto session = session_.lock()) session->unfinishedCursors.erase(this);
+}
+
+bool Cursor::Source::dependsOn(const Table& table) const {
+    return &table == &query_.table();
+}
+
+void Cursor::Source::fetch(Range range) {
+    Session& session = Session::current();
+    Backend& backend = session.backend();
+    const Query query = lastFetched_ ? query_.after(*lastFetched_) : query_;
+    const std::vector<AnyField>& declared = query.table().fields();
+    const auto pack = [&](const Answer& answer, Spool& spool) {
+        spool.putNumber(answer.number(0));
+        int column = 1;
+        for (const int index : fields_) {
+            if (isText(declared[index].kind)) {
+                spool.putText(answer.text(column++));
+            } else {
+                spool.putNumber(answer.number(column++, declared[index]));
+            }
+        }
+        spool.endRow();
+    };
+
+    Spool endOfBatch;
+    std::int64_t fetched = 0;
+    const auto reader = [&](const Answer& answer) {
+        pack(answer, spool_);
+        if (++fetched == range.count && batch_ > 0) pack(answer, endOfBatch);
+    };
+    backend.select(selectRows(backend.dialect(), query.data(), fields_, range), reader, !range.count);
+
+    if (endOfBatch.startRow()) {
+        unpack(endOfBatch, lastFetched_.emplace(query.table()));
+        session_ = session.weak_from_this();
+        session.unfinishedCursors.insert(this);
+    } else {
+        lastFetched_.reset();
+        session.unfinishedCursors.erase(this);
+    }
+}
+
+void Cursor::Source::unpack(Spool& spool, Row& row) const {
+    const std::vector<AnyField>& declared = row.table().fields();
+    std::vector<Value>& values = RowAccess::values(row);
+    RowAccess::setId(row, spool.takeNumber());
+    for (const int index : fields_) {
+        if (isText(declared[index].kind)) {
+            std::get_if<std::string>(&values[index])->assign(spool.takeText());
+        } else {
+            values[index] = toValue(declared[index], spool.takeNumber());
+        }
+    }
+}
+
+const Row* Cursor::Source::next() {
+    const auto& tests = query_.data().tests;
+    while (true) {
+        if (spool_.startRow()) {
+            unpack(spool_, row_);
+            if (std::ranges::all_of(tests, [&](const auto& test) { return test(row_); })) return &row_;
+        } else if (!lastFetched_) {
+            return nullptr;
+        } else if (!tests.empty() && batch_ < largestBatch) {
+            // A page of a list whose tests drop most rows is probably not far off.
+            batch_ *= 8;
+            fetch({.count = batch_});
+        } else {
+            fetchRest();
+        }
+    }
+}
+
+}  // namespace sp

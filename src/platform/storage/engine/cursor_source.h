@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/storage/engine/session.h"
+#include "platform/storage/engine/spool.h"
+
+namespace sp {
+
+/// Feeds a cursor. It fetches a first batch, which is all that most walks need, and the rest in one statement when
+/// the walk gets that far or this workstation is about to write to the table. So a walk sees the rows as they were
+/// when it began, and leaves no statement open between calls.
+struct Cursor::Source {
+    explicit Source(const Query& query);
+    /// Fetches just the range; for queries without tests.
+    Source(const Query& query, storage::Range range);
+    Source(const Source&) = delete;
+    ~Source();
+
+    const Row* next();
+
+    bool dependsOn(const Table& table) const;
+    void fetchRest() { fetch({}); }
+
+private:
+    void fetch(storage::Range range);
+    void unpack(storage::Spool& spool, Row& row) const;
+
+    Query query_;
+    std::weak_ptr<storage::Session> session_;
+    /// The places of the fields that are read.
+    std::vector<int> fields_;
+    storage::Spool spool_;
+    Row row_;
+    /// Where the next batch starts; nothing once all rows are fetched.
+    std::optional<Row> lastFetched_;
+    std::int64_t batch_ = 0;
+};
+
+}  // namespace sp

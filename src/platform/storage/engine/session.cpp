@@ -1,0 +1,130 @@
+#include "platform/storage/engine/session.h"
+
+#include <utility>
+
+#include "platform/storage/engine/cursor_source.h"
+#include "platform/values/failure.h"
+
+namespace sp::storage {
+namespace {
+
+/// Never destroyed, since a connection may be a static object itself.
+std::shared_ptr<Session>& openSession() {
+    static auto* const session = new std::shared_ptr<Session>;
+    return *session;
+}
+
+}  // namespace
+
+Session::Session(std::unique_ptr<Backend> backend, std::chrono::milliseconds lockWait)
+    : backend_(std::move(backend)), lockWait_(lockWait) {}
+
+Session& Session::current() {
+    if (!openSession()) throw Failure("Baza danych nie jest otwarta.");
+    return *openSession();
+}
+
+Session* Session::currentIfOpen() {
+    return openSession().get();
+}
+
+void Session::setCurrent(std::shared_ptr<Session> session) {
+    openSession() = std::move(session);
+}
+
+void Session::abandonInherited() {
+    if (openSession()) openSession()->backend_->abandon();
+    openSession().reset();
+}
+
+Backend& Session::forWriting(const Table& table) {
+    refuseIfLocksLost();
+    for (Cursor::Source* cursor : std::set(unfinishedCursors)) {
+        if (cursor->dependsOn(table)) cursor->fetchRest();
+    }
+    return *backend_;
+}
+
+void Session::begin() {
+    refuseIfLocksLost();
+    backend_->begin();
+    undoMarks_.push_back(undo_.size());
+}
+
+void Session::commit() {
+    backend_->commit();
+    leaveLevel();
+}
+
+void Session::rollback() noexcept {
+    if (!inTransaction()) return;
+    backend_->rollback();
+    for (; undo_.size() > undoMarks_.back(); undo_.pop_back()) undo_.back()();
+    leaveLevel();
+}
+
+void Session::leaveLevel() noexcept {
+    undoMarks_.pop_back();
+    if (inTransaction()) return;
+    undo_.clear();
+    for (const std::uint64_t key : std::exchange(released_, {})) loosen(key);
+}
+
+void Session::onRollback(std::function<void()> undo) {
+    if (inTransaction()) undo_.push_back(std::move(undo));
+}
+
+void Session::runAfterwards() {
+    if (inTransaction()) return;
+    // An action may close the storage.
+    const auto actions = std::exchange(afterwards_, {});
+    for (const auto& action : actions) action();
+}
+
+void Session::refuseIfLocksLost() const {
+    if (locks_.empty() || lockEpoch_ == backend_->lockEpoch()) return;
+    throw Failure(
+        "Połączenie z serwerem bazy danych zostało przerwane i blokady tego stanowiska przepadły. "
+        "Zamknij otwarte okna edycji i powtórz operację.");
+}
+
+bool Session::acquire(std::uint64_t key, LockLevel level) {
+    refuseIfLocksLost();
+    const auto found = locks_.find(key);
+    const LockLevel held = found == locks_.end() ? LockLevel::None : found->second.held;
+    if (held < level) {
+        if (!backend_->changeLock(key, held, level, inTransaction() ? std::chrono::milliseconds() : lockWait_)) {
+            return false;
+        }
+        lockEpoch_ = backend_->lockEpoch();
+        locks_[key].held = level;
+    }
+    ++locks_[key].of(level);
+    return true;
+}
+
+void Session::release(std::uint64_t key, LockLevel level) noexcept {
+    --locks_[key].of(level);
+    if (inTransaction()) {
+        released_.insert(key);
+    } else {
+        loosen(key);
+    }
+}
+
+void Session::loosen(std::uint64_t key) noexcept {
+    Counts& counts = locks_[key];
+    const LockLevel needed = counts.exclusive ? LockLevel::Exclusive
+                             : counts.shared  ? LockLevel::Shared
+                                              : LockLevel::None;
+    if (needed < counts.held && lockEpoch_ == backend_->lockEpoch()) {
+        try {
+            if (backend_->changeLock(key, counts.held, needed, {})) counts.held = needed;
+        } catch (const Failure&) {
+            // Only a lost connection fails here, and the lock went with it.
+        }
+    }
+    if (needed == LockLevel::None) locks_.erase(key);
+}
+
+}  // namespace sp::storage

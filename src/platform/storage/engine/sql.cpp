@@ -1,0 +1,434 @@
+#include "platform/storage/engine/sql.h"
+
+#include <algorithm>
+
+#include "platform/values/text.h"
+
+namespace sp::storage {
+namespace {
+
+using Node = Condition::Node;
+
+/// Longer lists travel as one parameter.
+constexpr std::size_t shortList = 24;
+/// Sorts after every letter.
+constexpr std::string_view lastCharacter = "\xEF\xBF\xBF";
+
+std::string_view symbolOf(Comparison comparison) {
+    constexpr std::string_view symbols[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+    return symbols[static_cast<int>(comparison)];
+}
+
+/// The operands of a chain of `&&` or of `||`.
+template <class Chain>
+void flatten(const Condition& condition, std::vector<const Node*>& operands) {
+    if (!condition.node()) return;
+    if (const auto* chain = std::get_if<Chain>(&condition.node()->form)) {
+        flatten<Chain>(chain->a, operands);
+        flatten<Chain>(chain->b, operands);
+    } else {
+        operands.push_back(condition.node());
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(const Dialect& dialect) : dialect_(dialect) { statement_.sql.reserve(512); }
+
+    Statement take() { return std::move(statement_); }
+
+    Writer& operator<<(std::string_view sql) {
+        statement_.sql += sql;
+        return *this;
+    }
+    Writer& operator<<(const AnyField& field) { return *this << "\"" << field.name << "\""; }
+    Writer& operator<<(Cell cell) {
+        const Kind kind = cell.kind;
+        return *this << bind(std::move(cell)) << dialect_.cast(kind);
+    }
+
+    void in(std::vector<Cell> cells) {
+        if (cells.size() > shortList) {
+            *this << dialect_.inList(bind(textCell(dialect_.list(cells))), cells.front().kind);
+            return;
+        }
+        *this << " IN (";
+        separated(cells, ", ", [&](Cell& cell) { *this << std::move(cell); });
+        *this << ")";
+    }
+
+    template <class Items, class Write>
+    void separated(Items&& items, std::string_view separator, Write write) {
+        std::string_view before;
+        for (auto&& item : items) {
+            *this << before;
+            write(item);
+            before = separator;
+        }
+    }
+
+    const Dialect& dialect() const { return dialect_; }
+
+private:
+    std::string bind(Cell cell) {
+        statement_.parameters.push_back(std::move(cell));
+        return "$" + std::to_string(statement_.parameters.size());
+    }
+
+    const Dialect& dialect_;
+    Statement statement_;
+};
+
+/// Writes the clauses of one query; a linked query gets its own, one level deeper.
+class Clauses {
+public:
+    Clauses(Writer& out, const Query::Data& query, int depth = 0)
+        : out_(out), query_(query), table_(*query.table), depth_(depth) {
+        flatten<Node::Both>(query.condition, conjuncts_);
+    }
+
+    void fromWhere() {
+        from();
+        // Of two bounds on one index SQLite takes the first, and the one that follows a row is the tighter.
+        for (auto after = query_.after.rbegin(); after != query_.after.rend(); ++after) {
+            follow(*after);
+            out_ << " AND ";
+        }
+        for (const Node* node : conjuncts_) {
+            if (const auto* linked = std::get_if<Node::Linked>(&node->form); linked && drives(*linked)) {
+                writeDriving(*linked);
+            } else {
+                write(node);
+            }
+            out_ << " AND ";
+        }
+        out_ << "TRUE";
+    }
+
+    void orderBy() {
+        const auto keys = effectiveKeys(query_.sort, nullptr);
+        if (keys.empty()) return;
+        out_ << " ORDER BY ";
+        out_.separated(keys, ", ", [&](const SortKey& key) { out_ << key.field << (key.descending ? " DESC" : ""); });
+    }
+
+private:
+    void from() { out_ << " FROM \"" << table_.name() << "\" " << alias() << " WHERE "; }
+    std::string alias() const { return "t" + std::to_string(depth_); }
+
+    /// The field as this table declares it.
+    const AnyField& own(const AnyField& field) const { return table_.fields()[table_.indexOf(field)]; }
+
+    /// The value that the condition demands of the field, if it does.
+    const Value* fixedValue(const AnyField& field) const {
+        for (const Node* node : conjuncts_) {
+            const auto* test = std::get_if<Node::WithValue>(&node->form);
+            if (test && test->comparison == Comparison::Equal && test->field.hash == field.hash) return &test->value;
+        }
+        return nullptr;
+    }
+
+    /// The keys that really decide the order, so that they match an index: without the fields that the condition
+    /// fixes, and with the record number unless a unique order rules ties out. A row from outside the condition is
+    /// placed by all the keys.
+    std::vector<SortKey> effectiveKeys(const Query::Data::Sort& sort, const Row* row) const {
+        const auto fixed = [&](const AnyField& field) {
+            const Value* value = fixedValue(field);
+            return value && (!row || sameWhenStored(own(field), *value, row->value(field)));
+        };
+        std::vector<SortKey> keys;
+        for (const SortKey& key : sort.keys) {
+            if (!fixed(key.field)) keys.emplace_back(own(key.field), key.descending != sort.reversed);
+        }
+        const auto decided = [&](const AnyField& field) {
+            return fixed(field) ||
+                   std::ranges::any_of(keys, [&](const SortKey& key) { return key.field.hash == field.hash; });
+        };
+        const bool noTies = std::ranges::any_of(table_.declaration().orders, [&](const Order& order) {
+            return order.unique && std::ranges::all_of(order.fields, decided);
+        });
+        if (row || !noTies) keys.emplace_back(idField, sort.reversed);
+        return keys;
+    }
+
+    void follow(const Query::Data::After& after) {
+        const auto keys = effectiveKeys(after.sort, &after.row);
+        std::vector<Cell> cells;
+        for (const SortKey& key : std::span(keys).first(keys.size() - 1)) {
+            auto cell = toCell(key.field, after.row.value(key.field));
+            if (!cell || !inCodePage(cell->text)) return constant(false);
+            cells.push_back(std::move(*cell));
+        }
+        cells.push_back(numberCell(after.row.id()));
+        follow(keys, cells);
+    }
+
+    /// Keys of one direction are compared as one row value, which an index can seek.
+    void follow(std::span<const SortKey> keys, std::span<const Cell> cells) {
+        const bool down = keys.front().descending;
+        const std::size_t run =
+            std::ranges::find_if(keys, [&](const SortKey& key) { return key.descending != down; }) - keys.begin();
+        const auto compare = [&](Comparison comparison) {
+            out_ << "(";
+            out_.separated(keys.first(run), ", ", [&](const SortKey& key) { out_ << key.field; });
+            out_ << ")" << symbolOf(comparison) << "(";
+            out_.separated(cells.first(run), ", ", [&](const Cell& cell) { out_ << cell; });
+            out_ << ")";
+        };
+        const Comparison beyond = down ? Comparison::Less : Comparison::Greater;
+        if (run == keys.size()) return compare(beyond);
+
+        compare(down ? Comparison::LessOrEqual : Comparison::GreaterOrEqual);
+        out_ << " AND (";
+        compare(beyond);
+        out_ << " OR ";
+        follow(keys.subspan(run), cells.subspan(run));
+        out_ << ")";
+    }
+
+    void constant(bool value) { out_ << (value ? "TRUE" : "FALSE"); }
+
+    void write(const Node* node) {
+        if (!node) return constant(true);
+        std::visit([this](const auto& form) { write(form); }, node->form);
+    }
+
+    void write(const Node::Never&) { constant(false); }
+    void write(const Node::Id& test) { out_ << idField << " = " << numberCell(test.id); }
+    void write(const Node::Both& both) { writeChain(both, " AND "); }
+    void write(const Node::Either& either) { writeChain(either, " OR "); }
+
+    void write(const Node::Not& negation) {
+        out_ << "NOT (";
+        write(negation.condition.node());
+        out_ << ")";
+    }
+
+    template <class Chain>
+    void writeChain(const Chain& chain, std::string_view separator) {
+        std::vector<const Node*> operands;
+        flatten<Chain>(chain.a, operands);
+        flatten<Chain>(chain.b, operands);
+        out_ << "(";
+        out_.separated(operands, separator, [&](const Node* node) { write(node); });
+        out_ << ")";
+    }
+
+    void write(const Node::WithValue& test) {
+        const AnyField& field = own(test.field);
+        if (field.kind == Kind::Decimal) {
+            return compareDecimal([&] { out_ << field; }, field.decimals, test.comparison,
+                                  std::get<Decimal>(test.value));
+        }
+        Cell cell = *toCell(field, test.value);
+        if (!inCodePage(cell.text)) return constant(test.comparison == Comparison::NotEqual);
+        out_ << field << symbolOf(test.comparison) << std::move(cell);
+    }
+
+    /// The value is never rounded to the field: no stored 1.00 equals 1.004.
+    template <class WriteLeft>
+    void compareDecimal(WriteLeft writeLeft, int decimals, Comparison comparison, Decimal value) {
+        auto units = value.toScaled(decimals);
+        if (!units) return constant(holds(Decimal() <=> value, comparison));
+        if (const Decimal rounded = Decimal::fromScaled(*units, decimals); rounded != value) {
+            if (comparison == Comparison::Equal) return constant(false);
+            if (comparison == Comparison::NotEqual) return constant(true);
+            if (rounded > value) --*units;
+            comparison = holds(std::weak_ordering::less, comparison) ? Comparison::LessOrEqual : Comparison::Greater;
+        }
+        writeLeft();
+        out_ << symbolOf(comparison) << Cell{Kind::Decimal, decimals, *units};
+    }
+
+    void scaled(const AnyField& field, int decimals) {
+        out_ << alias() << "." << field;
+        if (out_.dialect().decimalsInUnits && field.decimals < decimals) {
+            out_ << " * " << std::to_string(powerOfTen(decimals - field.decimals));
+        }
+    }
+
+    void write(const Node::WithField& test) {
+        const int decimals = std::max(own(test.field).decimals, own(test.other).decimals);
+        scaled(own(test.field), decimals);
+        out_ << symbolOf(test.comparison);
+        scaled(own(test.other), decimals);
+    }
+
+    void write(const Node::Difference& test) {
+        const AnyField* third = std::get_if<AnyField>(&test.other);
+        const int decimals = std::max({own(test.a).decimals, own(test.b).decimals, third ? own(*third).decimals : 0});
+        const auto writeLeft = [&] {
+            scaled(own(test.a), decimals);
+            out_ << " - ";
+            scaled(own(test.b), decimals);
+        };
+        if (!third) return compareDecimal(writeLeft, decimals, test.comparison, std::get<Decimal>(test.other));
+        writeLeft();
+        out_ << symbolOf(test.comparison);
+        scaled(own(*third), decimals);
+    }
+
+    void write(const Node::AnyOf& test) {
+        const AnyField& field = own(test.field);
+        std::vector<Cell> cells;
+        for (const Value& value : test.values) {
+            auto cell = toCell(field, value);
+            if (!cell || !inCodePage(cell->text)) continue;
+            if (field.kind == Kind::Decimal && toValue(field, cell->number) != value) continue;
+            cells.push_back(std::move(*cell));
+        }
+        member(field, std::move(cells));
+    }
+
+    void member(const AnyField& field, std::vector<Cell> cells) {
+        if (cells.empty()) return constant(false);
+        out_ << field;
+        out_.in(std::move(cells));
+    }
+
+    void write(const Node::Piece& test) {
+        if (!inCodePage(test.text)) return constant(false);
+        const AnyField& field = own(test.field);
+        const std::string small = text::lower(test.text);
+        out_ << "(";
+        if (test.atStart) {
+            // The stretch of an index in which such texts lie, in either case; small letters sort first.
+            out_ << field << " >= " << textCell(small) << " AND ";
+            out_ << field << " < " << textCell(small + std::string(lastCharacter)) << " AND ";
+        }
+        out_ << out_.dialect().position << "(";
+        if (test.letters == LetterCase::Ignore) {
+            out_ << out_.dialect().lowerCase << "(" << field << "), " << textCell(small);
+        } else {
+            out_ << field << ", " << textCell(test.text);
+        }
+        out_ << (test.atStart ? ") = 1)" : ") > 0)");
+    }
+
+    void write(const Node::Linked& test) {
+        Clauses others(out_, test.others.data(), depth_ + 1);
+        out_ << "EXISTS (SELECT 1";
+        others.linkedFromWhere(test.others);
+        for (const Link& link : test.links) {
+            const int decimals = std::max(own(link.own).decimals, others.own(link.other).decimals);
+            out_ << " AND ";
+            others.scaled(others.own(link.other), decimals);
+            out_ << " = ";
+            scaled(own(link.own), decimals);
+        }
+        out_ << ")";
+    }
+
+    /// Whether to find the linked rows first and this table's from them, where the planner cannot decide that
+    /// itself: when the links lead into an index, and the other conditions reach less far into any.
+    bool drives(const Node::Linked& test) const {
+        if (out_.dialect().plansJoins) return false;
+        if (std::ranges::any_of(test.links, [](const Link& link) { return link.own.kind == Kind::Decimal; })) {
+            return false;
+        }
+        const auto fixed = [&](const AnyField& field) { return fixedValue(field) != nullptr; };
+        const auto fixedOrLinked = [&](const AnyField& field) {
+            return fixed(field) ||
+                   std::ranges::any_of(test.links, [&](const Link& link) { return link.own.hash == field.hash; });
+        };
+        const auto reach = [&](const auto& known) {
+            std::ptrdiff_t longest = 0;
+            for (const Order& order : table_.declaration().orders) {
+                longest = std::max(longest, std::ranges::find_if_not(order.fields, known) - order.fields.begin());
+            }
+            return longest;
+        };
+        const bool byId = std::ranges::any_of(
+            conjuncts_, [](const Node* node) { return std::holds_alternative<Node::Id>(node->form); });
+        return !byId && reach(fixed) < 2 && reach(fixedOrLinked) > reach(fixed);
+    }
+
+    void writeDriving(const Node::Linked& test) {
+        Clauses others(out_, test.others.data(), depth_ + 1);
+        out_ << "(";
+        out_.separated(test.links, ", ", [&](const Link& link) { out_ << own(link.own); });
+        out_ << ") IN (SELECT ";
+        out_.separated(test.links, ", ", [&](const Link& link) { out_ << others.own(link.other); });
+        others.linkedFromWhere(test.others);
+        out_ << ")";
+    }
+
+    /// Tests written in C++ cannot run inside a statement, so their rows are found beforehand.
+    void linkedFromWhere(const Query& query) {
+        if (query_.tests.empty()) return fromWhere();
+        std::vector<Cell> ids;
+        for (const Row& row : query.rows()) ids.push_back(numberCell(row.id()));
+        from();
+        member(idField, std::move(ids));
+    }
+
+    Writer& out_;
+    const Query::Data& query_;
+    const Table& table_;
+    int depth_;
+    std::vector<const Node*> conjuncts_;
+};
+
+}  // namespace
+
+std::string identifier(std::string_view name) {
+    return '"' + std::string(name) + '"';
+}
+
+std::string columnList(std::span<const AnyField> fields) {
+    std::string list;
+    for (const AnyField& field : fields) list.append(list.empty() ? "\"" : ", \"").append(field.name).append("\"");
+    return list;
+}
+
+Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span<const int> fields, Range range) {
+    Writer out(dialect);
+    out << "SELECT " << idField;
+    for (const int index : fields) out << ", " << query.table->fields()[index];
+    Clauses clauses(out, query);
+    clauses.fromWhere();
+    clauses.orderBy();
+    // Planners choose better when they see the limit, and there are few different ones.
+    if (range.count) out << " LIMIT " << std::to_string(*range.count);
+    if (range.count && range.offset > 0) out << " OFFSET " << numberCell(range.offset);
+    return out.take();
+}
+
+Statement selectValue(const Dialect& dialect, const Query::Data& query, std::string_view expression) {
+    Writer out(dialect);
+    out << "SELECT " << expression;
+    Clauses(out, query).fromWhere();
+    return out.take();
+}
+
+Statement insertRows(const Dialect& dialect, std::string_view table, std::span<const AnyField> fields,
+                     std::vector<Cell> cells) {
+    Writer out(dialect);
+    out << "INSERT INTO " << identifier(table) << " (" << columnList(fields) << ") VALUES (";
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+        if (at > 0) out << (at % fields.size() == 0 ? "), (" : ", ");
+        out << std::move(cells[at]);
+    }
+    out << ")";
+    return out.take();
+}
+
+Statement updateRow(const Dialect& dialect, const Table& table, RowId id, std::span<const Change> changes) {
+    Writer out(dialect);
+    out << "UPDATE " << identifier(table.name()) << " SET ";
+    out.separated(changes, ", ",
+                  [&](const Change& change) { out << table.fields()[change.index] << " = " << change.cell; });
+    out << " WHERE " << idField << " = " << numberCell(id);
+    return out.take();
+}
+
+Statement deleteRows(const Dialect& dialect, const Table& table, std::span<const RowId> ids) {
+    std::vector<Cell> cells;
+    for (const RowId id : ids) cells.push_back(numberCell(id));
+    Writer out(dialect);
+    out << "DELETE FROM " << identifier(table.name()) << " WHERE " << idField;
+    out.in(std::move(cells));
+    return out.take();
+}
+
+}  // namespace sp::storage

@@ -1,0 +1,37 @@
+#pragma once
+
+// The one renderer of SQL, for both storages.
+
+#include "platform/storage/engine/query_data.h"
+#include "platform/storage/engine/statement.h"
+
+namespace sp::storage {
+
+/// A new value for the field at that place in its table.
+struct Change {
+    int index;
+    Cell cell;
+};
+
+struct Range {
+    std::int64_t offset = 0;
+    /// Nothing reads to the end.
+    std::optional<std::int64_t> count;
+};
+
+std::string identifier(std::string_view name);
+/// `"A", "B"`
+std::string columnList(std::span<const AnyField> fields);
+
+/// Answers the record number, then the fields at the given places.
+Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span<const int> fields, Range range);
+/// `SELECT expression` over the rows, unordered.
+Statement selectValue(const Dialect& dialect, const Query::Data& query, std::string_view expression);
+
+/// Inserts as many rows as the cells fill.
+Statement insertRows(const Dialect& dialect, std::string_view table, std::span<const AnyField> fields,
+                     std::vector<Cell> cells);
+Statement updateRow(const Dialect& dialect, const Table& table, RowId id, std::span<const Change> changes);
+Statement deleteRows(const Dialect& dialect, const Table& table, std::span<const RowId> ids);
+
+}  // namespace sp::storage

@@ -1,0 +1,222 @@
+#include "platform/storage/storage.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/storage/engine/session.h"
+
+namespace sp {
+
+using namespace storage;
+
+struct Lock::Held {
+    std::weak_ptr<Session> session;
+    std::uint64_t key;
+    LockLevel level;
+
+    ~Held() {
+        if (const auto open = session.lock()) open->release(key, level);
+    }
+};
+
+namespace {
+
+/// Rows to a statement, in bulk writes.
+constexpr std::size_t chunk = 100;
+
+std::optional<Lock> acquire(const std::string& name, LockLevel level) {
+    Session& session = Session::current();
+    const std::uint64_t key = stableHash(name);
+    if (!session.acquire(key, level)) return std::nullopt;
+    return Lock(std::unique_ptr<Lock::Held>(new Lock::Held{session.weak_from_this(), key, level}));
+}
+
+std::optional<Lock> tryRecordLock(const Row& row) {
+    return acquire("row " + std::string(row.table().name()) + ' ' + std::to_string(row.id()), LockLevel::Exclusive);
+}
+
+Lock recordLock(const Row& row) {
+    if (auto held = tryRecordLock(row)) return std::move(*held);
+    throw LockRefused("Zapis w tabeli " + std::string(row.table().name()) +
+                      " jest zablokowany przez inne stanowisko. Spróbuj ponownie za chwilę.");
+}
+
+[[noreturn]] void throwGone(const Table& table) {
+    throw Failure("Zapis w tabeli " + std::string(table.name()) + " został w międzyczasie usunięty.");
+}
+
+Row current(const Row& row) {
+    if (auto stored = reread(row)) return std::move(*stored);
+    throwGone(row.table());
+}
+
+/// Runs a write of one statement in the running transaction, or as a step of its own.
+template <class Write>
+void inStep(const Table& table, Write write) {
+    std::optional<Transaction> own;
+    if (!Transaction::running()) own.emplace();
+    write(Session::current().forWriting(table));
+    if (own) own->commit();
+}
+
+/// Brings a new row to its stored form and adds its cells.
+void addCells(Row& row, std::vector<Cell>& cells) {
+    const Table::Declaration& declaration = row.table().declaration();
+    int index = 0;
+    while (index < std::ssize(declaration.fields)) cells.push_back(makeStorable(row, index++));
+    for (const Computed& computed : declaration.computed) {
+        row.value(computed.field) = computed.value(row);
+        cells.push_back(makeStorable(row, index++));
+    }
+}
+
+/// Writes the fields in which `row` differs from `stored`, computed ones included, and brings it to its stored form.
+/// False when the row is gone.
+bool writeChanges(const Row& stored, Row& row) {
+    const Table& table = stored.table();
+    RowAccess::setId(row, stored.id());
+    std::vector<Change> changes;
+    const auto compare = [&](int index) {
+        const Value& before = RowAccess::values(stored)[index];
+        if (RowAccess::values(row)[index] == before) return;
+        Cell cell = makeStorable(row, index);
+        if (RowAccess::values(row)[index] != before) changes.push_back({index, std::move(cell)});
+    };
+    int index = 0;
+    while (index < std::ssize(table.declaration().fields)) compare(index++);
+    for (const Computed& computed : table.declaration().computed) {
+        row.value(computed.field) = computed.value(row);
+        compare(index++);
+    }
+
+    bool found = true;
+    if (!changes.empty()) inStep(table, [&](Backend& backend) { found = backend.update(table, row.id(), changes); });
+    return found;
+}
+
+}  // namespace
+
+bool xdlIsSqlTable() {
+    Session* session = Session::currentIfOpen();
+    return session && session->backend().onServer();
+}
+
+Lock::Lock(std::unique_ptr<Held> held) : held_(std::move(held)) {}
+Lock::Lock(Lock&&) noexcept = default;
+Lock& Lock::operator=(Lock&&) noexcept = default;
+Lock::~Lock() = default;
+
+Lock SekcjaSieciowa::wejdz(std::string_view name, Mode mode) {
+    if (auto held = tryEnter(name, mode)) return std::move(*held);
+    throw LockRefused("Inne stanowisko wykonuje teraz operację: " + std::string(name) +
+                      ". Spróbuj ponownie za chwilę.");
+}
+
+std::optional<Lock> SekcjaSieciowa::tryEnter(std::string_view name, Mode mode) {
+    return acquire("section " + std::string(name), mode == Mode::Shared ? LockLevel::Shared : LockLevel::Exclusive);
+}
+
+LockedRow::LockedRow(Row row, Lock lock)
+    : Row(std::move(row)), stored_(std::make_shared<Row>(static_cast<const Row&>(*this))), lock_(std::move(lock)) {}
+
+void LockedRow::save() {
+    std::vector<AnyField> changed = differences(*stored_);
+    if (changed.empty()) return;
+
+    // This workstation may have written other fields of the row meanwhile, and computed fields depend on those too.
+    const Row before = current(*stored_);
+    Row after = before;
+    for (const AnyField& field : changed) after.value(field) = value(field);
+    if (!writeChanges(before, after)) throwGone(table());
+
+    // After a rollback the changes are unsaved again, and a second attempt must write them.
+    Session::current().onRollback([stored = std::weak_ptr(stored_), earlier = *stored_] {
+        if (const auto alive = stored.lock()) *alive = earlier;
+    });
+    for (const Computed& computed : table().declaration().computed) changed.push_back(computed.field);
+    for (const AnyField& field : changed) stored_->value(field) = value(field) = after.value(field);
+}
+
+LockedRow lock(const Row& row) {
+    Lock held = recordLock(row);
+    return {current(row), std::move(held)};
+}
+
+std::optional<LockedRow> tryLock(const Row& row) {
+    auto held = tryRecordLock(row);
+    if (!held) return std::nullopt;
+    auto stored = reread(row);
+    if (!stored) return std::nullopt;
+    return LockedRow(std::move(*stored), std::move(*held));
+}
+
+Row update(const Row& row, const std::function<void(Row&)>& change) {
+    const Lock held = recordLock(row);
+    const Row stored = current(row);
+    Row changed = stored;
+    change(changed);
+    if (!writeChanges(stored, changed)) throwGone(row.table());
+    return changed;
+}
+
+Row append(Row row) {
+    std::vector<Cell> cells;
+    cells.reserve(row.table().fields().size() + 1);
+    addCells(row, cells);
+    inStep(row.table(),
+           [&](Backend& backend) { RowAccess::setId(row, backend.insert(row.table(), std::move(cells))); });
+    return row;
+}
+
+void remove(const Row& row) {
+    const Lock held = recordLock(row);
+    const RowId ids[] = {row.id()};
+    inStep(row.table(), [&](Backend& backend) {
+        if (backend.remove(row.table(), ids) == 0) throwGone(row.table());
+    });
+}
+
+std::optional<Row> reread(const Row& row) {
+    return from(row.table()).withId(row.id()).first();
+}
+
+std::int64_t updateAll(const Query& rows, const std::function<void(Row&)>& change) {
+    Transaction transaction;
+    std::int64_t count = 0;
+    for (const Row& stored : rows.only(rows.table().fields()).rows()) {
+        Row changed = stored;
+        change(changed);
+        count += writeChanges(stored, changed);
+    }
+    transaction.commit();
+    return count;
+}
+
+std::int64_t removeAll(const Query& rows) {
+    Transaction transaction;
+    std::vector<RowId> ids;
+    for (const Row& row : rows.only({}).rows()) ids.push_back(row.id());
+    const std::int64_t count = ids.empty() ? 0 : Session::current().forWriting(rows.table()).remove(rows.table(), ids);
+    transaction.commit();
+    return count;
+}
+
+void appendAll(const std::vector<Row>& rows) {
+    Transaction transaction;
+    for (auto next = rows.begin(); next != rows.end();) {
+        const Table& table = next->table();
+        std::vector<Cell> cells;
+        for (std::size_t count = 0; count < chunk && next != rows.end() && &next->table() == &table; ++count) {
+            Row row = *next++;
+            addCells(row, cells);
+        }
+        Session::current().forWriting(table).insertMany(table, std::move(cells));
+    }
+    transaction.commit();
+}
+
+void recompute(const Table& table) {
+    if (!table.declaration().computed.empty()) updateAll(from(table), [](Row&) {});
+}
+
+}  // namespace sp
