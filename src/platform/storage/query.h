@@ -43,14 +43,14 @@ Condition operator&&(const Condition& a, const Condition& b);
 Condition operator||(const Condition& a, const Condition& b);
 Condition operator!(const Condition& condition);
 
-#define SP_FIELD_COMPARISON(op, comparison)                                                \
-    template <class T>                                                                     \
-    Condition operator op(const Field<T>& field, const std::type_identity_t<T>& value) {   \
-        return {field, Comparison::comparison, Value(value)};                              \
-    }                                                                                      \
-    template <class T>                                                                     \
-    Condition operator op(const Field<T>& field, const Field<T>& other) {                  \
-        return {field, Comparison::comparison, static_cast<const AnyField&>(other)};       \
+#define SP_FIELD_COMPARISON(op, comparison)                                              \
+    template <class T>                                                                   \
+    Condition operator op(const Field<T>& field, const std::type_identity_t<T>& value) { \
+        return {field, Comparison::comparison, Value(value)};                            \
+    }                                                                                    \
+    template <class T>                                                                   \
+    Condition operator op(const Field<T>& field, const Field<T>& other) {                \
+        return {field, Comparison::comparison, static_cast<const AnyField&>(other)};     \
     }
 SP_FIELD_COMPARISON(==, Equal)
 SP_FIELD_COMPARISON(!=, NotEqual)

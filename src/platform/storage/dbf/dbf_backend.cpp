@@ -162,7 +162,8 @@ public:
         if (!marks_.empty()) throw std::logic_error("The journal mode cannot change inside a transaction");
         const WriterLock writer(*this);
         if (!locks_->alone()) {
-            throw Failure("Tryb pracy w sieci można zmienić tylko wtedy, gdy program nie działa na innych stanowiskach.");
+            throw Failure(
+                "Tryb pracy w sieci można zmienić tylko wtedy, gdy program nie działa na innych stanowiskach.");
         }
         // The folder is never marked as shared while it has a write-ahead log.
         if (shared) setJournalMode(true);
@@ -306,8 +307,9 @@ private:
     std::optional<int> yearOf(const Table& table, RowId id) {
         const auto& field = table.declaration().folderPerYear;
         if (!field) return std::nullopt;
-        return copy_->number(fmt::format("SELECT {} FROM {} WHERE ID = $1", identifier(field->name), identifier(table.name())),
-                             {numberCell(id)});
+        return copy_->number(
+            fmt::format("SELECT {} FROM {} WHERE ID = $1", identifier(field->name), identifier(table.name())),
+            {numberCell(id)});
     }
 
     fs::path folder_;

@@ -63,8 +63,8 @@ void Journal::record(std::span<const Entry> entries) {
     const std::string insert = "INSERT INTO _journal VALUES ($1, $2, $3, $4)";
     for (const Entry& entry : entries) {
         const std::string_view table = entry.table->name();
-        copy_.run(insert,
-                  {textCell(fileOf(table, entry.year)), textCell(table), numberCell(entry.id), numberCell(entry.fresh)});
+        copy_.run(insert, {textCell(fileOf(table, entry.year)), textCell(table), numberCell(entry.id),
+                           numberCell(entry.fresh)});
     }
 }
 

@@ -78,9 +78,10 @@ Rebuild::Rebuild(Sqlite& copy, fs::path folder, std::vector<const Table*> tables
         const bool changed =
             definition == definitions.end() || definition->second != definitionOf(*table) || stampsNow != stampsThen;
         if (changed && !alone) {
-            throw Failure(fmt::format("Tabela {} zmieniła się i jej indeksy trzeba odbudować. Zamknij program na "
-                                      "pozostałych stanowiskach i uruchom go ponownie.",
-                                      table->name()));
+            throw Failure(
+                fmt::format("Tabela {} zmieniła się i jej indeksy trzeba odbudować. Zamknij program na "
+                            "pozostałych stanowiskach i uruchom go ponownie.",
+                            table->name()));
         }
         if (changed || (doubtful && alone)) outdated_.push_back(table);
     }

@@ -93,7 +93,8 @@ const Dialect& Sqlite::dialect() {
         .position = "instr",
         .lowerCase = "lower_pl",
         .cast = [](Kind) { return std::string_view(); },
-        .inList = [](std::string_view list, Kind) { return fmt::format(" IN (SELECT value FROM json_each({}))", list); },
+        .inList = [](std::string_view list,
+                     Kind) { return fmt::format(" IN (SELECT value FROM json_each({}))", list); },
         .list = jsonList,
     };
     return dialect;
@@ -165,7 +166,8 @@ void Sqlite::check(int code) const {
             throw LockRefused("Inne stanowisko od dłuższego czasu zajmuje dane. Spróbuj ponownie za chwilę.");
         case SQLITE_FULL: throw Failure(fmt::format("Nie można zapisać pliku {}: brak miejsca na dysku.", file));
         case SQLITE_IOERR:
-            throw Failure(fmt::format("Nie można zapisać lub odczytać pliku {}: błąd lub brak miejsca na dysku.", file));
+            throw Failure(
+                fmt::format("Nie można zapisać lub odczytać pliku {}: błąd lub brak miejsca na dysku.", file));
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_CANTOPEN: throw Failure(fmt::format("Nie można otworzyć pliku {}: brak prawa do zapisu.", file));

@@ -85,9 +85,10 @@ Cell makeStorable(Row& row, int index) {
 
     auto cell = toCell(field, value);
     if (cell && !inCodePage(cell->text)) {
-        throw Failure(fmt::format("Tekst w polu {} tabeli {} zawiera znak spoza strony kodowej 1250, którego nie można "
-                                  "zapisać.",
-                                  field.name, table.name()));
+        throw Failure(
+            fmt::format("Tekst w polu {} tabeli {} zawiera znak spoza strony kodowej 1250, którego nie można "
+                        "zapisać.",
+                        field.name, table.name()));
     }
     if (!cell || (!computed && !fitsWidth(field, *cell))) {
         throw Failure(

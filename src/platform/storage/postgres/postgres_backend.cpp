@@ -75,7 +75,8 @@ public:
 
     void insertMany(const Table& table, std::vector<Cell> cells) override {
         try {
-            growth_[&table].appended += server_.run(insertRows(dialect(), table.name(), table.fields(), std::move(cells)));
+            growth_[&table].appended +=
+                server_.run(insertRows(dialect(), table.name(), table.fields(), std::move(cells)));
         } catch (const UniqueViolation&) {
             throwDuplicateKey(table.name());
         }

@@ -62,8 +62,8 @@ void extend(Server& server, const Table& table) {
         if (found == decimals.end()) {
             server.execute(fmt::format("ALTER TABLE {} ADD {}", identifier(table.name()), columnOf(field)));
         } else if (found->second < field.decimals) {
-            server.execute(
-                fmt::format("ALTER TABLE {} ALTER {} TYPE {}", identifier(table.name()), identifier(field.name), typeOf(field)));
+            server.execute(fmt::format("ALTER TABLE {} ALTER {} TYPE {}", identifier(table.name()),
+                                       identifier(field.name), typeOf(field)));
         }
     }
 

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view noDate = "-infinity";
 
 [[noreturn]] void throwLost() {
-    throw Failure("Połączenie z serwerem bazy danych zostało przerwane. Sprawdź, czy ostatnia zmiana została zapisana.");
+    throw Failure(
+        "Połączenie z serwerem bazy danych zostało przerwane. Sprawdź, czy ostatnia zmiana została zapisana.");
 }
 
 std::string toText(const Cell& cell) {
@@ -127,9 +128,10 @@ void Server::connect() {
         fresh.get(), [](void*, const char*) {}, nullptr);
     connection_ = std::move(fresh);
     // The keep-alive settings free the locks of a workstation that was unplugged, later than it notices that itself.
-    execute(fmt::format("SET datestyle = ISO; SET jit = off; SET lock_timeout = '{}s'; SET tcp_keepalives_idle = 60; "
-                        "SET tcp_keepalives_interval = 10; SET tcp_keepalives_count = 3",
-                        stepWait.count()));
+    execute(
+        fmt::format("SET datestyle = ISO; SET jit = off; SET lock_timeout = '{}s'; SET tcp_keepalives_idle = 60; "
+                    "SET tcp_keepalives_interval = 10; SET tcp_keepalives_count = 3",
+                    stepWait.count()));
 }
 
 void Server::disconnect() noexcept {
