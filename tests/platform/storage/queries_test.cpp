@@ -92,7 +92,8 @@ TEST_F(Queries, SortingAndSearchingAgreeWithTheTextFunctionsOverTheWholeCodePage
     std::vector<Row> rows;
     for (int number = 0; number < 1500; ++number) {
         std::string bytes(1, static_cast<char>(1 + number % 255));
-        while (random() % 3 != 0) bytes += random() % 2 ? "aAlL -"[random() % 6] : static_cast<char>(1 + random() % 255);
+        while (random() % 3 != 0)
+            bytes += random() % 2 ? "aAlL -"[random() % 6] : static_cast<char>(1 + random() % 255);
         rows.push_back(item(std::to_string(number), decode(bytes, CodePage::Windows1250)));
     }
     appendAll(rows);

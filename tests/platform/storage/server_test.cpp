@@ -19,9 +19,10 @@ TEST(Server, AnUnreachableOneGivesAClearErrorThatShowsNoPassword) {
 /// A server for one test, which may stop it while other tests run on theirs.
 class OwnServer {
 public:
-    OwnServer() : script_(::popen(SPICHRZ_WITH_POSTGRES " sh -c 'echo $SPICHRZ_TEST_DATABASE $SPICHRZ_TEST_PG_CTL; "
-                                                        "while echo; do sleep 0.1; done 2>/dev/null'",
-                                  "re")) {
+    OwnServer()
+        : script_(::popen(SPICHRZ_WITH_POSTGRES " sh -c 'echo $SPICHRZ_TEST_DATABASE $SPICHRZ_TEST_PG_CTL; "
+                                                "while echo; do sleep 0.1; done 2>/dev/null'",
+                          "re")) {
         char address[512] = {};
         char control[512] = {};
         if (std::fscanf(script_, "%511s %511s", address, control) != 2) throw std::runtime_error("No server started");

@@ -11,10 +11,11 @@ using Mode = SekcjaSieciowa::Mode;
 class Workstations : public StorageTest {
 protected:
     bool othersCanEnter(const char* section, Mode mode = Mode::Exclusive) {
-        return OtherWorkstation(storage, [&] {
-                   const Transaction triesOnce;
-                   const Lock held = SekcjaSieciowa::wejdz(section, mode);
-               })
+        return OtherWorkstation(storage,
+                                [&] {
+                                    const Transaction triesOnce;
+                                    const Lock held = SekcjaSieciowa::wejdz(section, mode);
+                                })
             .finish()
             .empty();
     }
