@@ -54,6 +54,8 @@ public:
     explicit Napis(std::string_view text = {});
     void setText(std::string_view text);
     std::string text() const;
+    /// The units that the text takes, for a layout that depends on it.
+    static int widthOf(std::string_view text);
     void setBold(bool on = true);
     void setColor(Color color);
 };

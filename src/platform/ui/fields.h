@@ -33,6 +33,8 @@ public:
     /// Inserts at the caret.
     void wstawDana(std::string_view text);
     void selectAll();
+    /// Takes nothing but digits, and shows them at the right.
+    void digitsOnly();
     bool brakWartosci() const override;
 };
 

@@ -80,6 +80,12 @@ struct Control::Impl {
     virtual bool oneRow() const;
     /// It takes up the room that resizing gives.
     virtual bool elastic() const { return kind == qt::ControlKind::Grid; }
+    /// For a container: how many of its controls are clipped or run into another at this stretch.
+    virtual int misfits(double /*stretch*/) const { return 0; }
+    /// For a container: gives its controls their places.
+    virtual void arrange() {}
+    /// The window's pixels to a horizontal unit.
+    double stretch() const;
     /// Has the window lay itself out again, after a caption or a size has changed.
     void layoutChanged() const;
     /// Shows or hides the widget and its label, as `shown` and `collapsed` say.
@@ -117,6 +123,12 @@ std::vector<Control::Impl*> controlsIn(const QWidget* widget);
 /// The size in units of a panel that a box layout holds in place of another panel. Its widget's size hints and size
 /// policy then follow the window's stretch and a more/less frame's level.
 void setDesignSize(Panel& panel, Size size);
+
+/// Takes the controls out of a widget that is about to be deleted: their widgets are their own.
+void detachControls(QWidget* widget);
+
+/// The control whose callback ran last, if it is on the screen: the place for a pop-up menu.
+QWidget* actingWidget();
 
 /// A small button for the end of a field's box, outside the tab order; it shows `fallback` when there is no icon.
 QToolButton* fieldButton(Icon icon, const QString& fallback);

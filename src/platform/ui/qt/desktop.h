@@ -44,6 +44,11 @@ void closeAllWindows();
 Window* windowDueFocus();
 void focusDelivered();
 
+/// Gives the keyboard back to the topmost window.
+void activateTop();
+/// A click outside a pop-up window closes it; true when this one did.
+bool dismissPopUp(const QWidget* clicked);
+
 /// For `Application`; null at its end.
 void attachDesktop(QMainWindow* window, QMdiArea* area);
 

@@ -14,6 +14,12 @@ bool handle(Window* window, Action action);
 /// The same, leaving the pending edit alone: for what the user did not ask for, like reading rows to paint them.
 bool guard(Window* window, Action action);
 
+/// For giving up: the pending edit stays pending, so that a half-typed value cannot stand in the way.
+void handleCancel(Window* window, Action action);
+
+/// The control that holds typed text not yet committed; null for none.
+Control::Impl* pendingEdit();
+void setPendingEdit(Control::Impl* control);
 /// False when the edit was not accepted.
 bool commitPendingEdit();
 /// Keeps an object until no action is running, in any loop.

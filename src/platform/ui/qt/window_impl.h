@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <map>
 
 #include "platform/ui/qt/control_impl.h"
@@ -27,6 +28,8 @@ struct Window::Impl {
     void focusOn(QWidget* widget);
     /// As Tab does.
     void moveFocus(bool forward);
+    /// Moves the focus off a control that can no longer have it, or finds the first one that can.
+    void mendFocus();
     /// As Enter does: commits, then goes to the next field, or after the last one runs the first dialog button.
     void enterPressed();
     /// Runs the shortcut or button that has this key; false when there is none.
@@ -36,6 +39,8 @@ struct Window::Impl {
     void layOut();
     /// Lays a shown window out again once the running action has returned.
     void layOutLater();
+
+    bool resizable() const;
 
     void close(bool runEndCallback);
     void deliverFocus();
@@ -57,6 +62,8 @@ struct Window::Impl {
     QPointer<QWidget> focus;
     std::map<Key, Action> shortcuts;
     std::string layoutKey;
+    /// The loops of those who wait for it to close.
+    std::vector<QEventLoop*> waiting;
     /// Pixels to a horizontal unit.
     double stretch;
     /// A dialog, or a window opened above one: those below it take no input.
