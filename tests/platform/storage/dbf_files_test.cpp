@@ -126,7 +126,10 @@ TEST_F(DbfFiles, ChangesByAnotherToolShowAtTheNextOpening) {
     append(header(2024, 1));
     storage.close();
 
-    write("ITEMS.dbf", replaced(replaced(read("ITEMS.dbf"), "stara  ", "\xBF\xF3\xB3ciak"), " B ", "*B "));
+    write("ITEMS.dbf", replaced(replaced(read("ITEMS.dbf"), "stara  ",
+                                         "\xBF\xF3\xB3"
+                                         "ciak"),
+                                " B ", "*B "));
     appendAsAnotherTool('D');
     fs::remove_all(path("2024"));
     storage.reopen();

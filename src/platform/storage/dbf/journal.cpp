@@ -42,12 +42,20 @@ private:
         return std::nullopt;
     }
 
-    /// Of several records with one number, the first that is not deleted counts, as it does when they are loaded.
+    /// Of several live records with one number the first is the row. The others are copies made by another tool, and
+    /// lose the number here, or bisecting could take one of them for the row.
     void scan() {
         places_.emplace();
         std::unordered_map<RowId, std::int64_t> deleted;
         file_.forEach([&](std::int64_t place, std::string_view record) {
-            (record.front() == '*' ? deleted : *places_).emplace(DbfFile::idIn(record, column_), place);
+            const RowId id = DbfFile::idIn(record, column_);
+            if (record.front() == '*') {
+                deleted.emplace(id, place);
+            } else if (id != 0 && !places_->emplace(id, place).second) {
+                std::string copy(record);
+                file_.putNumber(copy, column_, idField, 0);
+                file_.write(place, copy);
+            }
         });
         places_->merge(deleted);
     }
