@@ -60,6 +60,7 @@ struct Wpis {
     bool tylkoRozliczenie = false;
     /// What there is to settle, in `waluta`; without it, the gross total in złoty.
     std::optional<Decimal> wartoscRozrachunku;
+    /// In `waluta`.
     Decimal zaplacono;
     std::string formaZaplaty;
     Date terminZaplaty;

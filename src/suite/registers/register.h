@@ -28,18 +28,15 @@ struct Kartoteka {
     std::function<bool(const Row&)> inUse;
     /// Runs in the transaction that deletes the row.
     std::function<void(const Row&)> removing;
-    /// An editor of the register's own, in place of `form`.
-    std::function<void(const Row&)> edit;
-    /// Its rows are only ever added.
-    bool permanent = false;
+    /// For a journal, whose rows are only ever looked at: in place of `form`.
+    std::function<void(const Row&)> show;
 
-    Row blank() const;
     /// For a field that picks from this register, which must outlive it.
     template <class T>
     LookupSource<T> source(const Field<T>& value) const {
         return {title, rows, value, columns, [this](Row row) { return openEditor(std::move(row)); }};
     }
-    /// A row that was never stored gives way to `blank`.
+    /// A row that was never stored is prefilled first.
     std::shared_ptr<OknoEdycji> openEditor(Row row) const;
 };
 
@@ -122,11 +119,11 @@ private:
 
     bool keyIsFixed(const AnyField& field) const;
     void layOut();
+    Row appendNumbered();
 
     const Kartoteka& kind_;
     std::vector<std::vector<Line>> columns_{1};
     std::vector<Check> checks_;
-    bool storing_ = false;
 };
 
 /// The list of a register: "Nowy", "Edytuj", "Usuń", "Wyszukaj", "Drukuj", "Zamknij".
