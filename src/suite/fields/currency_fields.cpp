@@ -45,7 +45,8 @@ Date PoleKursu::pobierzDateTabeli() const {
 
 void PoleKursu::pobierzZDniaPoprzedzajacego() {
     if (!currency_) return;
-    const ExchangeRate found = Kursy::zDniaPoprzedzajacego(currency_->pobierzDana(), date_->pobierzDana(), secondDate_ ? secondDate_->pobierzDana() : Date());
+    const ExchangeRate found = Kursy::zDniaPoprzedzajacego(currency_->pobierzDana(), date_->pobierzDana(),
+                                                           secondDate_ ? secondDate_->pobierzDana() : Date());
     ustawDana(found.rate);
     table_ = found.table;
     tableDate_ = found.tableDate;

@@ -52,8 +52,9 @@ private:
     }
 
     void accept() {
-        const CustomerData data{name_.pobierzDana(), street_.pobierzDana(), postcode_.pobierzDana(), town_.pobierzDana(),
-                                country_.pobierzDana(), taxNumber_.pobierzKod(), taxNumber_.pobierzNip()};
+        const CustomerData data{name_.pobierzDana(),    street_.pobierzDana(),  postcode_.pobierzDana(),
+                                town_.pobierzDana(),    country_.pobierzDana(), taxNumber_.pobierzKod(),
+                                taxNumber_.pobierzNip()};
         destroy();
         if (data != card_.data) accepted_(data);
     }
@@ -177,6 +178,7 @@ void PoleKlienta::showCard() {
 
 PoleGrupyKlientow::PoleGrupyKlientow() : PolePrzegladarki(customerGroupRegister().source(klientg::GRUPA_K)) {}
 
-PolePrzedstawicielaHandlowego::PolePrzedstawicielaHandlowego() : PolePrzegladarki(representativeRegister().source(przedst::PRZED_HAND)) {}
+PolePrzedstawicielaHandlowego::PolePrzedstawicielaHandlowego()
+    : PolePrzegladarki(representativeRegister().source(przedst::PRZED_HAND)) {}
 
 }  // namespace sp

@@ -27,8 +27,9 @@ std::string rateText(int code, const Row& header) {
 std::string lineText(const Row& line, const Row& header) {
     using namespace obrotyt;
     const Decimal price = FunkcjeSpichrzu::cenaPoRabacie(line[CENA], line[RABAT]);
-    return line[NAZWA] + "   " + text::trim(line[ILOSC].toString(',') + " " + line[JM]) + " x " + price.fixed(settings().SpichrzIMPP, ',') + " = " +
-           money(FunkcjeSpichrzu::wartosc(line)) + (header[obrotyd::CENA_BRT] ? "" : " netto") + " (" + rateText(line[STAWKAVAT], header) + ")";
+    return line[NAZWA] + "   " + text::trim(line[ILOSC].toString(',') + " " + line[JM]) + " x " +
+           price.fixed(settings().SpichrzIMPP, ',') + " = " + money(FunkcjeSpichrzu::wartosc(line)) +
+           (header[obrotyd::CENA_BRT] ? "" : " netto") + " (" + rateText(line[STAWKAVAT], header) + ")";
 }
 
 struct Receipt {
@@ -45,7 +46,8 @@ Receipt receiptOf(const Row& header) {
     for (const Row& line : lines) rows.push_back(lineText(line, header));
     rows.emplace_back();
     for (const RateAmount& rate : totals.rates) {
-        rows.push_back("Sprzedaż " + rateText(rate.code, header) + ": " + money(rate.gross()) + ", w tym VAT " + money(rate.vat));
+        rows.push_back("Sprzedaż " + rateText(rate.code, header) + ": " + money(rate.gross()) + ", w tym VAT " +
+                       money(rate.vat));
     }
     rows.push_back("SUMA " + money(totals.gross) + " " + (Waluta::obca(currency) ? currency : "PLN"));
     if (!header[obrotyd::NIP].empty()) rows.push_back("NIP nabywcy " + header[obrotyd::NIP_KOD] + header[obrotyd::NIP]);
@@ -61,7 +63,8 @@ Row writeToJournal(const Row& header, const std::string& paymentForm) {
     entry[PARAGON] = "F" + std::to_string(entry[NUMER]) + "/" + std::to_string(entry[DATA].year());
     entry[DOKUMENT] = DocumentKey::of(header).fullNumber();
     entry[BRUTTO] = receipt.gross;
-    std::vector<std::string> rows = {"SYMULACJA - TO NIE JEST PARAGON FISKALNY", entry[PARAGON] + " z dnia " + entry[DATA].toString(), receipt.body};
+    std::vector<std::string> rows = {"SYMULACJA - TO NIE JEST PARAGON FISKALNY",
+                                     entry[PARAGON] + " z dnia " + entry[DATA].toString(), receipt.body};
     if (!paymentForm.empty()) rows.push_back("Forma płatności: " + paymentForm);
     entry[TRESC] = text::join(rows, lineEnd);
     return append(entry);
@@ -102,14 +105,19 @@ const Kartoteka& fiscalJournal() {
     static const Kartoteka kind{
         .title = "Dziennik paragonów (symulacja)",
         .rows = [] { return from(table); },
-        .columns = {{"Paragon", 16, PARAGON}, {"Data", 10, DATA}, {"Dokument", 22, DOKUMENT}, {"Brutto", 14, BRUTTO, {.summed = true}}},
+        .columns = {{"Paragon", 16, PARAGON},
+                    {"Data", 10, DATA},
+                    {"Dokument", 22, DOKUMENT},
+                    {"Brutto", 14, BRUTTO, {.summed = true}}},
         .show = showReceipt,
     };
     return kind;
 }
 
 OknoFiskalizacji::OknoFiskalizacji(DocumentKey document, Action afterwards)
-    : OknoModalne("Fiskalizacja paragonu", {520, 420}), document_(std::move(document)), afterwards_(std::move(afterwards)) {}
+    : OknoModalne("Fiskalizacja paragonu", {520, 420}),
+      document_(std::move(document)),
+      afterwards_(std::move(afterwards)) {}
 
 bool OknoFiskalizacji::init() {
     const Row header = requireHeader(document_);

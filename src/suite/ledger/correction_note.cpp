@@ -12,7 +12,9 @@ void addNoteFields(Form& form) {
     using namespace noty;
     auto& date = form.date("Data noty", DATA);
     form.required();
-    form.check(date, [&] { return form.nowy() || date.pobierzDana().year() == form.rekord()[ROK]; }, "Noty nie można przenieść do innego roku.");
+    form.check(
+        date, [&] { return form.nowy() || date.pobierzDana().year() == form.rekord()[ROK]; },
+        "Noty nie można przenieść do innego roku.");
     form.add<PoleKlienta>("Kontrahent", NAZWA_SKR, Form::wide);
     form.required();
     form.text("Numer faktury", FAKTURA);
@@ -39,15 +41,23 @@ const Kartoteka& correctionNoteRegister() {
         .newTitle = "Nowa nota korygująca",
         .editTitle = "Edycja noty korygującej",
         .rows = [] { return from(table); },
-        .columns = {{"Numer", 10, [](const Row& row) { return std::to_string(row[NUMER]) + "/" + std::to_string(row[ROK]); }, {.order = {ROK, NUMER}}},
-                    {"Data", 10, DATA}, {"Kontrahent", 25, NAZWA_SKR}, {"Numer faktury", 25, FAKTURA}, {"Data faktury", 11, DATA_FAKT}},
+        .columns = {{"Numer",
+                     10,
+                     [](const Row& row) { return std::to_string(row[NUMER]) + "/" + std::to_string(row[ROK]); },
+                     {.order = {ROK, NUMER}}},
+                    {"Data", 10, DATA},
+                    {"Kontrahent", 25, NAZWA_SKR},
+                    {"Numer faktury", 25, FAKTURA},
+                    {"Data faktury", 11, DATA_FAKT}},
         .form = addNoteFields,
         .prefill = [](Row& row) { row[DATA] = today(); },
     };
     return kind;
 }
 
-void EdycjaNotyKorygujacej::utworzNaPodstawieDokumentuSpichrzowego(std::string_view customer, bool correction, std::string_view invoice, Date invoiceDate, Date documentDate) {
+void EdycjaNotyKorygujacej::utworzNaPodstawieDokumentuSpichrzowego(std::string_view customer, bool correction,
+                                                                   std::string_view invoice, Date invoiceDate,
+                                                                   Date documentDate) {
     using namespace noty;
     Row note(table);
     note[DATA] = today();

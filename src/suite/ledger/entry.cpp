@@ -218,7 +218,8 @@ Wpis Wpis::dokumentSpichrzowy(const Row& header) {
 }
 
 EdycjaWpisu::EdycjaWpisu(std::string_view title, Wpis entry)
-    : EdycjaKartoteki(entry.tylkoRozliczenie ? settlementRegister() : ledgerRegister(), mainRow(entry), title), entry_(std::move(entry)) {
+    : EdycjaKartoteki(entry.tylkoRozliczenie ? settlementRegister() : ledgerRegister(), mainRow(entry), title),
+      entry_(std::move(entry)) {
     stored = [this](const Row& row) { complete(entry_, row); };
 }
 
@@ -251,14 +252,21 @@ const Kartoteka& ledgerRegister() {
         .title = "Wpisy księgowe",
         .editTitle = "Wpis księgowy",
         .rows = [] { return from(table); },
-        .columns = {{"Data", 10, DATA}, {"Numer dokumentu", 20, NUMER_DOK}, {"Kontrahent", 20, NAZWA_SKR}, {"Konto", 7, KONTO}, {"Opis", 25, OPIS},
-                    {"Netto", 12, NETTO, {.summed = true}}, {"VAT", 11, VAT, {.summed = true}}, {"Brutto", 12, BRUTTO, {.summed = true}},
+        .columns = {{"Data", 10, DATA},
+                    {"Numer dokumentu", 20, NUMER_DOK},
+                    {"Kontrahent", 20, NAZWA_SKR},
+                    {"Konto", 7, KONTO},
+                    {"Opis", 25, OPIS},
+                    {"Netto", 12, NETTO, {.summed = true}},
+                    {"VAT", 11, VAT, {.summed = true}},
+                    {"Brutto", 12, BRUTTO, {.summed = true}},
                     {"Dokument spichrzowy", 20, DOKUMENT, {.hidden = true}}},
         .form = addStoredEntryFields,
-        .removing = [](const Row& entry) {
-            removeAll(from(ksiegav::table).where(belongsTo(entry)));
-            removeAll(from(rozrach::table).where(belongsTo(entry)));
-        },
+        .removing =
+            [](const Row& entry) {
+                removeAll(from(ksiegav::table).where(belongsTo(entry)));
+                removeAll(from(rozrach::table).where(belongsTo(entry)));
+            },
     };
     return kind;
 }

@@ -30,7 +30,9 @@ void addCashFields(Form& form) {
     kind.enable(form.nowy());
     auto& date = form.date("Data", DATA);
     form.required();
-    form.check(date, [&] { return form.nowy() || date.pobierzDana().year() == form.rekord()[ROK]; }, "Dokumentu kasowego nie można przenieść do innego roku.");
+    form.check(
+        date, [&] { return form.nowy() || date.pobierzDana().year() == form.rekord()[ROK]; },
+        "Dokumentu kasowego nie można przenieść do innego roku.");
     form.add<PoleKlienta>("Kontrahent", NAZWA_SKR, Form::wide);
     form.text("Numer dokumentu", NUMER_DOK);
     form.amount("Kwota", KWOTA, "zł", true);
@@ -66,7 +68,8 @@ Row transferRow(const Przelew& transfer) {
     return row;
 }
 
-PoleKlienta& addParty(Form& form, std::string label, const Field<std::string>& name, std::string accountLabel, const Field<std::string>& account) {
+PoleKlienta& addParty(Form& form, std::string label, const Field<std::string>& name, std::string accountLabel,
+                      const Field<std::string>& account) {
     auto& party = form.add<PoleKlienta>(std::move(label), name, Form::wide);
     party.setHint("Puste pole oznacza naszą firmę");
     auto& number = form.text(std::move(accountLabel), account);
@@ -80,7 +83,9 @@ void addTransferFields(Form& form) {
     form.required();
     auto& payer = addParty(form, "Zleceniodawca", ZLEC, "Z konta", ZLEC_KONTO);
     auto& recipient = addParty(form, "Odbiorca", ODB, "Na konto", ODB_KONTO);
-    form.check(recipient, [&] { return !payer.brakWartosci() || !recipient.brakWartosci(); }, "Proszę podać odbiorcę lub zleceniodawcę.");
+    form.check(
+        recipient, [&] { return !payer.brakWartosci() || !recipient.brakWartosci(); },
+        "Proszę podać odbiorcę lub zleceniodawcę.");
     auto& amount = form.amount("Kwota", KWOTA, "zł");
     form.required();
     form.text("Tytułem", TYTULEM);
@@ -89,7 +94,9 @@ void addTransferFields(Form& form) {
     auto& split = form.tick("Podzielona płatność", PODZIELONA);
     auto& vat = form.amount("Kwota VAT", VAT, "zł");
     auto& taxNumber = form.text("NIP", NIP, Form::narrow);
-    form.check(vat, [&] { return !split.pobierzDana() || vat.pobierzDana() <= amount.pobierzDana(); }, "Kwota VAT nie może być większa od kwoty przelewu.");
+    form.check(
+        vat, [&] { return !split.pobierzDana() || vat.pobierzDana() <= amount.pobierzDana(); },
+        "Kwota VAT nie może być większa od kwoty przelewu.");
     form.filled = split.bZmiana = [&] {
         vat.enable(split.pobierzDana());
         taxNumber.enable(split.pobierzDana());
@@ -118,9 +125,18 @@ const Kartoteka& cashRegister() {
         .newTitle = "Wprowadzanie nowego dokumentu kasowego",
         .editTitle = "Edycja dokumentu kasowego",
         .rows = [] { return from(table); },
-        .columns = {{"Numer", 13, [](const Row& row) { return row[SYMBOL] + " " + std::to_string(row[NUMER]) + "/" + std::to_string(row[ROK]); }, {.order = {ROK, SYMBOL, NUMER}}},
-                    {"Data", 10, DATA}, {"Kontrahent", 20, NAZWA_SKR}, {"Numer dokumentu", 18, NUMER_DOK},
-                    {"Wpłata", 12, amountIf("KP"), {.summed = true}}, {"Wypłata", 12, amountIf("KW"), {.summed = true}}, {"Opis", 25, OPIS}},
+        .columns = {{"Numer",
+                     13,
+                     [](const Row& row) {
+                         return row[SYMBOL] + " " + std::to_string(row[NUMER]) + "/" + std::to_string(row[ROK]);
+                     },
+                     {.order = {ROK, SYMBOL, NUMER}}},
+                    {"Data", 10, DATA},
+                    {"Kontrahent", 20, NAZWA_SKR},
+                    {"Numer dokumentu", 18, NUMER_DOK},
+                    {"Wpłata", 12, amountIf("KP"), {.summed = true}},
+                    {"Wypłata", 12, amountIf("KW"), {.summed = true}},
+                    {"Opis", 25, OPIS}},
         .form = addCashFields,
         .prefill = [](Row& row) { row = cashRow({}); },
     };
@@ -134,8 +150,13 @@ const Kartoteka& transferRegister() {
         .newTitle = "Wprowadzanie nowego przelewu",
         .editTitle = "Edycja przelewu",
         .rows = [] { return from(table); },
-        .columns = {{"Data", 10, DATA}, partyColumn("Zleceniodawca", ZLEC), partyColumn("Odbiorca", ODB), {"Tytułem", 25, TYTULEM}, {"Kwota", 12, KWOTA},
-                    {"Podzielona\npłatność", 10, PODZIELONA}, {"VAT", 11, VAT}},
+        .columns = {{"Data", 10, DATA},
+                    partyColumn("Zleceniodawca", ZLEC),
+                    partyColumn("Odbiorca", ODB),
+                    {"Tytułem", 25, TYTULEM},
+                    {"Kwota", 12, KWOTA},
+                    {"Podzielona\npłatność", 10, PODZIELONA},
+                    {"VAT", 11, VAT}},
         .form = addTransferFields,
         .prefill = [](Row& row) { row = transferRow({}); },
     };

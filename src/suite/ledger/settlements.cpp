@@ -36,10 +36,18 @@ const Kartoteka& settlementRegister() {
         .title = "Rozrachunki",
         .editTitle = "Rozrachunek",
         .rows = [] { return from(table); },
-        .columns = {{"Numer dokumentu", 20, NUMER_DOK}, {"Kontrahent", 20, NAZWA_SKR},
-                    {"Rodzaj", 12, [](const Row& row) { return row[REJESTR] == static_cast<int>(VatRegister::Purchase) ? "zobowiązanie" : "należność"; }},
-                    {"Data", 10, DATA}, {"Termin", 10, TERMIN}, {"Kwota", 12, BRUTTO}, {"Zapłacono", 12, ZAPLACONO},
-                    {"Pozostało", 12, [](const Row& row) { return row[BRUTTO] - row[ZAPLACONO]; }}, {"Waluta", 6, WALUTA}},
+        .columns = {{"Numer dokumentu", 20, NUMER_DOK},
+                    {"Kontrahent", 20, NAZWA_SKR},
+                    {"Rodzaj", 12,
+                     [](const Row& row) {
+                         return row[REJESTR] == static_cast<int>(VatRegister::Purchase) ? "zobowiązanie" : "należność";
+                     }},
+                    {"Data", 10, DATA},
+                    {"Termin", 10, TERMIN},
+                    {"Kwota", 12, BRUTTO},
+                    {"Zapłacono", 12, ZAPLACONO},
+                    {"Pozostało", 12, [](const Row& row) { return row[BRUTTO] - row[ZAPLACONO]; }},
+                    {"Waluta", 6, WALUTA}},
         .form = addSettlementFields,
     };
     return kind;

@@ -23,7 +23,8 @@ fs::path attachmentFolder() {
 /// It keeps the extension, by which the desktop finds a viewer.
 std::string nameOfCopy(const fs::path& original) {
     std::random_device random;
-    return today().compact() + "-" + std::to_string(random()) + "-" + std::to_string(random()) + text::left(original.extension().string(), 16);
+    return today().compact() + "-" + std::to_string(random()) + "-" + std::to_string(random()) +
+           text::left(original.extension().string(), 16);
 }
 
 /// Once the running transaction has ended, deletes the copy unless a row names it.
@@ -76,7 +77,8 @@ private:
     }
 
     void usun(const Row& attachment) {
-        if (!pytanie("Czy na pewno chcesz usunąć załącznik \"" + attachment[zalaczn::NAZWA] + "\"?", Answer::No)) return;
+        if (!pytanie("Czy na pewno chcesz usunąć załącznik \"" + attachment[zalaczn::NAZWA] + "\"?", Answer::No))
+            return;
         removeAttachment(attachment);
         grid_.refreshAll();
     }
@@ -89,7 +91,9 @@ private:
 }  // namespace
 
 OknoZZalacznikami::OknoZZalacznikami(std::string category, std::function<std::string()> identifier)
-    : PrzyciskZIkona({"Załączniki", Icon::Attachment}), category_(std::move(category)), identifier_(std::move(identifier)) {
+    : PrzyciskZIkona({"Załączniki", Icon::Attachment}),
+      category_(std::move(category)),
+      identifier_(std::move(identifier)) {
     activate = [this] { open<PlanZalacznikow>(category_, identifier_()); };
 }
 
@@ -100,7 +104,8 @@ void OknoZZalacznikami::zmianaIdentyfikatora(std::string_view oldIdentifier) {
 }
 
 Query attachmentsOf(std::string_view category, std::string_view identifier) {
-    return from(zalaczn::table).where(zalaczn::KATEGORIA == std::string(category) && zalaczn::IDENT == std::string(identifier));
+    return from(zalaczn::table)
+        .where(zalaczn::KATEGORIA == std::string(category) && zalaczn::IDENT == std::string(identifier));
 }
 
 Row attachFile(std::string_view category, std::string_view identifier, const std::string& path) {

@@ -20,7 +20,8 @@ using Form = EdycjaKartoteki;
 
 bool customerInUse(const Row& customer) {
     const std::string& name = customer[klient::NAZWA_SKR];
-    for (const Table* table : {&obrotyd::table, &zamowd::table, &ofertad::table, &cennik::table, &klients::table, &ksiega::table, &rozrach::table, &kasa::table, &noty::table}) {
+    for (const Table* table : {&obrotyd::table, &zamowd::table, &ofertad::table, &cennik::table, &klients::table,
+                               &ksiega::table, &rozrach::table, &kasa::table, &noty::table}) {
         if (from(*table).where(klient::NAZWA_SKR == name).exists()) return true;
     }
     return from(przelewy::table).where(przelewy::ZLEC == name || przelewy::ODB == name).exists();
@@ -51,7 +52,8 @@ void addTerms(Form& form) {
     using namespace klient;
     form.add<PoleGrupyKlientow>("Grupa", GRUPA_K, Form::wide);
     auto& discount = form.amount("Rabat", RABAT, "%");
-    form.check(discount, [&discount] { return discount.pobierzDana() <= 100; }, "Rabat nie może przekraczać 100%.");
+    form.check(
+        discount, [&discount] { return discount.pobierzDana() <= 100; }, "Rabat nie może przekraczać 100%.");
     const auto& levels = settings().aCenySprzedazy;
     form.add<PoleZwijane>("Poziom cen", PREF_CENA, Form::wide, std::vector<std::string>(levels.begin(), levels.end()));
     form.add<PolePrzedstawicielaHandlowego>("Przedstawiciel", PRZED_HAND, Form::narrow);
@@ -79,15 +81,23 @@ const Kartoteka& customerRegister() {
         .newTitle = "Nowy kontrahent",
         .editTitle = "Edycja kontrahenta",
         .rows = [] { return from(table).orderBy({NAZWA_SKR}); },
-        .columns = {{"Nazwa skrócona", 20, NAZWA_SKR}, {"Nazwa pełna", 32, NAZWA_PEL}, {"Miasto", 16, MIASTO}, {"NIP", 13, NIP},
-                    {"Grupa", 12, GRUPA_K}, {"Rabat", 6, RABAT}, {"Blokada", 7, BLOKADA},
-                    {"Adres", 25, ADRES, {.hidden = true}}, {"Telefon", 14, TELEFON, {.hidden = true}}, {"E-mail", 25, EMAIL, {.hidden = true}}},
+        .columns = {{"Nazwa skrócona", 20, NAZWA_SKR},
+                    {"Nazwa pełna", 32, NAZWA_PEL},
+                    {"Miasto", 16, MIASTO},
+                    {"NIP", 13, NIP},
+                    {"Grupa", 12, GRUPA_K},
+                    {"Rabat", 6, RABAT},
+                    {"Blokada", 7, BLOKADA},
+                    {"Adres", 25, ADRES, {.hidden = true}},
+                    {"Telefon", 14, TELEFON, {.hidden = true}},
+                    {"E-mail", 25, EMAIL, {.hidden = true}}},
         .key = {NAZWA_SKR},
-        .form = [](Form& form) {
-            addIdentity(form);
-            form.nextColumn();
-            addTerms(form);
-        },
+        .form =
+            [](Form& form) {
+                addIdentity(form);
+                form.nextColumn();
+                addTerms(form);
+            },
         .inUse = customerInUse,
     };
     return kind;
@@ -102,15 +112,17 @@ const Kartoteka& customerGroupRegister() {
         .rows = [] { return from(table).orderBy({GRUPA_K}); },
         .columns = {{"Grupa", 25, GRUPA_K}, {"Opis", 50, OPIS}},
         .key = {GRUPA_K},
-        .form = [](Form& form) {
-            form.text("Grupa", GRUPA_K);
-            form.required();
-            form.text("Opis", OPIS);
-        },
-        .inUse = [](const Row& group) {
-            const Condition named = GRUPA_K == group[GRUPA_K];
-            return from(klient::table).where(named).exists() || from(cennik::table).where(named).exists();
-        },
+        .form =
+            [](Form& form) {
+                form.text("Grupa", GRUPA_K);
+                form.required();
+                form.text("Opis", OPIS);
+            },
+        .inUse =
+            [](const Row& group) {
+                const Condition named = GRUPA_K == group[GRUPA_K];
+                return from(klient::table).where(named).exists() || from(cennik::table).where(named).exists();
+            },
     };
     return kind;
 }
@@ -124,16 +136,18 @@ const Kartoteka& specialCustomerRegister() {
         .rows = [] { return from(table).orderBy({FUNKCJA}); },
         .columns = {{"Funkcja", 50, FUNKCJA}, {"Kontrahent", 25, NAZWA_SKR}},
         .key = {FUNKCJA},
-        .form = [](Form& form) {
-            using List = PlanKlientowSpecjalnych;
-            std::vector<PoleWyboru<std::string>::Item> functions;
-            for (const auto function : {List::receipts, List::internalDocuments, List::production, List::vatPosting, List::nobody}) {
-                functions.push_back({std::string(function), std::string(function)});
-            }
-            form.add<PoleWyboru<std::string>>("Funkcja", FUNKCJA, Form::wide, functions);
-            form.add<PoleKlienta>("Kontrahent", NAZWA_SKR, Form::wide);
-            form.required();
-        },
+        .form =
+            [](Form& form) {
+                using List = PlanKlientowSpecjalnych;
+                std::vector<PoleWyboru<std::string>::Item> functions;
+                for (const auto function :
+                     {List::receipts, List::internalDocuments, List::production, List::vatPosting, List::nobody}) {
+                    functions.push_back({std::string(function), std::string(function)});
+                }
+                form.add<PoleWyboru<std::string>>("Funkcja", FUNKCJA, Form::wide, functions);
+                form.add<PoleKlienta>("Kontrahent", NAZWA_SKR, Form::wide);
+                form.required();
+            },
     };
     return kind;
 }
@@ -147,15 +161,17 @@ const Kartoteka& representativeRegister() {
         .rows = [] { return from(table).orderBy({PRZED_HAND}); },
         .columns = {{"Kod", 6, PRZED_HAND}, {"Imię i nazwisko", 50, NAZWA}},
         .key = {PRZED_HAND},
-        .form = [](Form& form) {
-            form.text("Kod", PRZED_HAND, Form::narrow);
-            form.required();
-            form.text("Imię i nazwisko", NAZWA);
-        },
-        .inUse = [](const Row& representative) {
-            const Condition named = klient::PRZED_HAND == representative[PRZED_HAND];
-            return from(klient::table).where(named).exists() || from(obrotyd::table).where(named).exists();
-        },
+        .form =
+            [](Form& form) {
+                form.text("Kod", PRZED_HAND, Form::narrow);
+                form.required();
+                form.text("Imię i nazwisko", NAZWA);
+            },
+        .inUse =
+            [](const Row& representative) {
+                const Condition named = klient::PRZED_HAND == representative[PRZED_HAND];
+                return from(klient::table).where(named).exists() || from(obrotyd::table).where(named).exists();
+            },
     };
     return kind;
 }

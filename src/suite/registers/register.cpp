@@ -68,7 +68,8 @@ void EdycjaKartoteki::required() {
     const Line& line = columns_.back().back();
     Pole& input = dynamic_cast<Pole&>(*line.control);
     input.wymagane();
-    check(input, [&input] { return !input.brakWartosci(); }, "Proszę wypełnić pole \"" + line.label + "\".");
+    check(
+        input, [&input] { return !input.brakWartosci(); }, "Proszę wypełnić pole \"" + line.label + "\".");
 }
 
 void EdycjaKartoteki::check(Control& control, std::function<bool()> test, std::string message) {

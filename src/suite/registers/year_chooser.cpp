@@ -1,6 +1,6 @@
 #include "suite/registers/year_chooser.h"
 
-#include <algorithm>
+#include <set>
 
 #include "data/document_tables.h"
 #include "data/settings.h"
@@ -14,14 +14,15 @@ namespace {
 
 class OknoWyboruRoku : public OknoModalne {
 public:
-    explicit OknoWyboruRoku(std::function<void(int)> chosen) : OknoModalne("Wybór roku", {260, 90}), chosen_(std::move(chosen)) {}
+    explicit OknoWyboruRoku(std::function<void(int)> chosen)
+        : OknoModalne("Wybór roku", {260, 90}), chosen_(std::move(chosen)) {}
 
 private:
     bool init() override {
-        const int newestWithDocuments = from(obrotyd::table).nextFree(obrotyd::ROK) - 1;
-        const int last = std::max({RokKsiegowy(), today().year(), newestWithDocuments});
         std::vector<PoleWyboru<int>::Item> years;
-        for (int year = RokKsiegowy(); year <= last; ++year) years.push_back({std::to_string(year), year});
+        for (const int year : DaneRoczne::DostepneLata()) {
+            if (year >= RokKsiegowy()) years.push_back({std::to_string(year), year});
+        }
         year_.setItems(std::move(years));
         form().place("Rok", 10, year_, {100, 58, 150});
         addOkCancel([this] {
@@ -38,7 +39,17 @@ private:
 
 }  // namespace
 
-void wybierzRok(std::function<void(int year)> chosen) {
+std::vector<int> DaneRoczne::DostepneLata() {
+    using obrotyd::ROK;
+    std::set<int> years = {RokKsiegowy(), today().year()};
+    const Query byYear = from(obrotyd::table).orderBy({ROK}).only({ROK});
+    for (auto header = byYear.first(); header; header = byYear.where(ROK > (*header)[ROK]).first()) {
+        years.insert((*header)[ROK]);
+    }
+    return {years.begin(), years.end()};
+}
+
+void DaneRoczne::WybierzRok(std::function<void(int year)> chosen) {
     open<OknoWyboruRoku>(std::move(chosen));
 }
 
