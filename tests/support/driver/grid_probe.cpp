@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "platform/ui/grid.h"
 #include "platform/values/text.h"
 #include "support/driver/controls.h"
 #include "support/driver/input.h"
@@ -11,7 +12,9 @@ namespace sp::test {
 struct GridProbe::Table {
     QTableView* view;
 
-    int rowCount() const { return view->model()->rowCount(); }
+    /// The model of a long list only guesses its rows' count and places until the grid is asked.
+    const Grid& grid() const { return static_cast<Grid&>(*Control::Impl::of(view)->control); }
+    int rowCount() const { return grid().rowCount(); }
     std::string heading(int column) const {
         return plain(view->model()->headerData(column, Qt::Horizontal).toString());
     }
@@ -92,7 +95,8 @@ int GridProbe::rowCount() const {
 }
 
 int GridProbe::position() const {
-    return table().view->currentIndex().row();
+    const Table grid = table();
+    return grid.rowCount() == 0 ? -1 : grid.view->currentIndex().row();
 }
 
 Texts GridProbe::headings() const {

@@ -40,6 +40,10 @@ public:
         if (!index.isValid() || index.column() >= std::ssize(grid.columns)) return {};
         if (role == Qt::DisplayRole) return grid.cell(index.row(), index.column()).text;
         if (role == Qt::TextAlignmentRole) return alignmentOf(grid.cell(index.row(), index.column())).toInt();
+        if (role == Qt::CheckStateRole) {
+            const ShownCell& cell = grid.cell(index.row(), index.column());
+            return cell.tick ? QVariant(cell.text.isEmpty() ? Qt::Unchecked : Qt::Checked) : QVariant();
+        }
         if (role != Qt::BackgroundRole && role != Qt::ForegroundRole) return {};
         const RowColors colors = grid.colors(index.row());
         const std::optional<Color> color = role == Qt::BackgroundRole ? colors.background : colors.text;
