@@ -208,6 +208,8 @@ struct HostHooks {
     std::function<void()> closeWindows;
     std::function<void()> accountingPeriodChanged;
     std::function<void(std::string_view)> trace;
+    /// Opens the options window at the section of this title.
+    std::function<void(std::string_view)> openOptions;
 };
 HostHooks& hostHooks();
 

@@ -2,6 +2,7 @@
 
 #include "data/settings.h"
 #include "host/menu.h"
+#include "host/options_window.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/printout.h"
 
@@ -20,6 +21,7 @@ MainWindow::MainWindow(Application& application) : application_(application) {
     hostHooks().refreshMainWindow = [this] { refresh(); };
     hostHooks().accountingPeriodChanged = [this] { refresh(); };
     hostHooks().closeWindows = Application::zamknijOkna;
+    hostHooks().openOptions = [](std::string_view section) { open<OptionsWindow>(std::string(section)); };
     setListLetterhead(letterhead);
     application_.setMenu(mainMenu([this] { application_.quit(); }));
     refresh();

@@ -1,5 +1,10 @@
 #include "module/window_table.h"
 
+#include "core/default_warehouse.h"
+#include "core/invoice_remarks.h"
+#include "core/scheme_list.h"
+#include "core/units.h"
+#include "core/warehouses.h"
 #include "platform/ui/window.h"
 #include "suite/suite_windows.h"
 
@@ -17,6 +22,11 @@ std::vector<WindowClass> moduleWindows() {
     // clang-format off
     return {
         // core
+        {"PlanSpichrzu", show<PlanSpichrzu>},
+        {"PlanJednostekMiary", show<PlanJednostekMiary>},
+        {"PlanUwagFaktur", show<PlanUwagFaktur>},
+        {"PlanSchematowKsiegowan", show<PlanSchematowKsiegowan>},
+        {"ZmienSpichrz", [] { ZmienSpichrz(); }},
         // goods
         // warehouse_documents
         // registers
