@@ -90,6 +90,7 @@ const Dialect& Sqlite::dialect() {
     static constexpr Dialect dialect{
         .decimalsInUnits = true,
         .plansJoins = false,
+        .seeksTies = false,
         .position = "instr",
         .lowerCase = "lower_pl",
         .cast = [](Kind) { return std::string_view(); },

@@ -87,11 +87,22 @@ public:
         flatten<Node::Both>(query.condition, conjuncts_);
     }
 
-    void fromWhere() {
+    /// Of the rows that follow the row of the last `after`: those that tie with it, or those with other keys.
+    enum class Part { All, Ties, Beyond };
+
+    /// Whether the rows that follow are best fetched as those two parts: else the ties are searched from their first.
+    bool splitsAtTies() const {
+        if (out_.dialect().seeksTies || query_.after.empty()) return false;
+        const auto keys = effectiveKeys(query_.after.back().sort, &query_.after.back().row);
+        return keys.size() > 1 &&
+               std::ranges::count(keys, keys.back().descending, &SortKey::descending) == std::ssize(keys);
+    }
+
+    void fromWhere(Part part = Part::All) {
         from();
         // Of two bounds on one index SQLite takes the first, and the one that follows a row is the tighter.
         for (auto after = query_.after.rbegin(); after != query_.after.rend(); ++after) {
-            follow(*after);
+            follow(*after, after == query_.after.rbegin() ? part : Part::All);
             out_ << " AND ";
         }
         for (const Node* node : conjuncts_) {
@@ -151,7 +162,7 @@ private:
         return keys;
     }
 
-    void follow(const Query::Data::After& after) {
+    void follow(const Query::Data::After& after, Part part) {
         const auto keys = effectiveKeys(after.sort, &after.row);
         std::vector<Cell> cells;
         for (const SortKey& key : std::span(keys).first(keys.size() - 1)) {
@@ -160,7 +171,11 @@ private:
             cells.push_back(std::move(*cell));
         }
         cells.push_back(numberCell(after.row.id()));
-        follow(keys, cells);
+        const std::size_t last = keys.size() - 1;
+        if (part == Part::All) return follow(keys, cells);
+        if (part == Part::Beyond) return follow(std::span(keys).first(last), cells);
+        for (std::size_t at = 0; at < last; ++at) out_ << keys[at].field << " = " << cells[at] << " AND ";
+        follow(std::span(keys).last(1), std::span(cells).last(1));
     }
 
     /// Keys of one direction are compared as one row value, which an index can seek.
@@ -343,13 +358,23 @@ private:
         return !byId && reach(fixed) < 2 && reach(fixedOrLinked) > reach(fixed);
     }
 
+    /// A join, since SQLite takes `(a, b) IN (...)` only as far into an index as the fields are of one type.
     void writeDriving(const Node::Linked& test) {
         Clauses others(out_, test.others.data(), depth_ + 1);
-        out_ << "(";
-        out_.separated(test.links, ", ", [&](const Link& link) { out_ << own(link.own); });
-        out_ << ") IN (SELECT ";
+        out_ << idField << " IN (SELECT own." << idField << " FROM (SELECT ";
         out_.separated(test.links, ", ", [&](const Link& link) { out_ << others.own(link.other); });
         others.linkedFromWhere(test.others);
+        out_ << ") other CROSS JOIN " << identifier(table_.name()) << " own ON ";
+        out_.separated(test.links, " AND ",
+                       [&](const Link& link) { out_ << "own." << link.own << " = other." << link.other; });
+        // Fixed fields may be what leads into the index.
+        for (const Node* node : conjuncts_) {
+            const auto* equal = std::get_if<Node::WithValue>(&node->form);
+            if (!equal || equal->comparison != Comparison::Equal) continue;
+            if (const auto cell = toCell(own(equal->field), equal->value)) {
+                out_ << " AND own." << equal->field << " = " << *cell;
+            }
+        }
         out_ << ")";
     }
 
@@ -383,10 +408,19 @@ std::string columnList(std::span<const AnyField> fields) {
 
 Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span<const int> fields, Range range) {
     Writer out(dialect);
-    out << "SELECT " << idField;
-    for (const int index : fields) out << ", " << query.table->fields()[index];
     Clauses clauses(out, query);
-    clauses.fromWhere();
+    const auto select = [&](Clauses::Part part) {
+        out << "SELECT " << idField;
+        for (const int index : fields) out << ", " << query.table->fields()[index];
+        clauses.fromWhere(part);
+    };
+    if (range.count && clauses.splitsAtTies()) {
+        select(Clauses::Part::Ties);
+        out << " UNION ALL ";
+        select(Clauses::Part::Beyond);
+    } else {
+        select(Clauses::Part::All);
+    }
     clauses.orderBy();
     // Planners choose better when they see the limit, and there are few different ones.
     if (range.count) out << " LIMIT " << std::to_string(*range.count);

@@ -23,7 +23,7 @@ std::string identifier(std::string_view name);
 /// `"A", "B"`
 std::string columnList(std::span<const AnyField> fields);
 
-/// Answers the record number, then the fields at the given places.
+/// Answers the record number, then the fields at the given places, which include the sort keys.
 Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span<const int> fields, Range range);
 /// `SELECT expression` over the rows, unordered.
 Statement selectValue(const Dialect& dialect, const Query::Data& query, std::string_view expression);

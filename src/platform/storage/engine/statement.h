@@ -33,6 +33,8 @@ struct Dialect {
     bool decimalsInUnits;
     /// The planner turns a correlated EXISTS into a join from either side.
     bool plansJoins;
+    /// A comparison of row values reaches the record number at the end of an index.
+    bool seeksTies;
     /// The function that finds a piece in a text.
     std::string_view position;
     std::string_view lowerCase;

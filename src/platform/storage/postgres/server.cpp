@@ -102,6 +102,7 @@ const Dialect& Server::dialect() {
     static constexpr Dialect dialect{
         .decimalsInUnits = false,
         .plansJoins = true,
+        .seeksTies = true,
         .position = "strpos",
         .lowerCase = "lower",
         .cast = castFor,
