@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/grid/cell_editors.h"
 #include "platform/ui/grid/grid_view.h"
+#include "platform/ui/qt/desktop.h"
 #include "platform/ui/qt/edge.h"
 #include "platform/values/text.h"
 
@@ -56,7 +57,7 @@ void GridImpl::load(const Action& read) {
     if (widget) {
         view().showRows(rows_->count(), rows_->position(), std::exchange(reveal_, false));
         if (!opened_ && !std::exchange(readAtOpening_, true)) {
-            QTimer::singleShot(0, widget, [this] { readAtOpening_ = false; });
+            QTimer::singleShot(0, widget, [this] { readAtOpening_ = window() == topWindow(); });
         }
     }
     if (failure) std::rethrow_exception(failure);

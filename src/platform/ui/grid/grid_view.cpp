@@ -280,10 +280,13 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (following_ || !current.isValid()) return;
     const int row = current.row();
-    grid_->fire([this, row] {
+    const bool moved = grid_->fire([this, row] {
         grid_->moveTo(row);
         if (grid_->editors) grid_->editors->follow();
     });
+    if (moved) return;
+    const QScopedValueRollback following(following_, true);
+    setCurrentIndex(model_->index(currentRow_, previous.column()));
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {
