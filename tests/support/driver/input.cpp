@@ -106,7 +106,8 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void typeText(std::string_view text) {
     std::vector<Stroke> strokes;
-    for (const QChar letter : qt::toQt(text).remove('\r')) strokes.push_back(strokeOf(letter));
+    const QString letters = qt::toQt(text).remove('\r');
+    for (const QChar letter : letters) strokes.push_back(strokeOf(letter));
     send(std::move(strokes));
 }
 
