@@ -36,7 +36,8 @@ public:
         more.place(memo, {10, 10, 210, 185}).setLabel("Uwagi");
         more.place(more.make<ImageView>(), {230, 10, 190, 185});
         addOkCancel([this] { ++confirmed; });
-        for (Pole* field : std::initializer_list<Pole*>{&index, &name, &period.month, &price, &date, &type, &gross, &memo}) {
+        for (Pole* field :
+             std::initializer_list<Pole*>{&index, &name, &period.month, &price, &date, &type, &gross, &memo}) {
             field->bZmiana = [this] { ++changes; };
         }
     }
@@ -110,9 +111,8 @@ TEST_F(Fields, AmountsAreTypedWithACommaOrAPointWithinTheirFormat) {
 
 TEST_F(Fields, DatesAreTypedInShortAndAnImpossibleOneIsPutBack) {
     const std::pair<const char*, const char*> cases[] = {
-        {"7.3.2025", "07.03.2025"},   {"29022024", "29.02.2024"}, {"29.02.2025", "29.02.2024"},
-        {"0105", "01.05.2024"},       {"311225", "31.12.2025"},   {"1.1.202", "31.12.2025"},
-        {"2026-01-02", "02.01.2026"}, {"", ""},
+        {"7.3.2025", "07.03.2025"}, {"29022024", "29.02.2024"}, {"29.02.2025", "29.02.2024"}, {"0105", "01.05.2024"},
+        {"311225", "31.12.2025"},   {"1.1.202", "31.12.2025"},  {"2026-01-02", "02.01.2026"}, {"", ""},
     };
     for (const auto& [typed, shown] : cases) {
         EXPECT_EQ(top().type("Data", typed).value("Data"), shown);
