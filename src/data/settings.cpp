@@ -147,8 +147,11 @@ void storeFirmValues(const Configuration& before, const Configuration& after) {
 
     const Lock section = SekcjaSieciowa::wejdz(settingsSection);
     Transaction transaction;
-    // Whoever ends the outermost transaction decides what was really stored.
-    Transaction::afterwards([] { state().checked = {}; });
+    // After a rollback the values in memory must go back too.
+    Transaction::afterwards([] {
+        state().checked = {};
+        current();
+    });
     for (const auto& [name, text] : is) {
         if (!was.contains(name) || was.at(name) != text) storeText(name, text);
     }
