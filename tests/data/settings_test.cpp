@@ -30,7 +30,7 @@ protected:
         }
     }
 
-    TestStorage storage{allTables()};
+    test::TestStorage storage{allTables()};
     std::optional<OpenFirm> firm{std::in_place, "dane"};
 };
 

@@ -28,7 +28,7 @@ protected:
         return store(key, [&](Row& header) { header[obrotyd::FAKTURA] = number; });
     }
 
-    TestStorage storage{allTables()};
+    test::TestStorage storage{allTables()};
     std::optional<OpenFirm> firm{std::in_place, "dane"};
 };
 

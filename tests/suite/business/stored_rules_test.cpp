@@ -50,7 +50,7 @@ protected:
         append(line);
     }
 
-    TestStorage storage{allTables()};
+    test::TestStorage storage{allTables()};
     OpenFirm firm{"dane"};
     const GoodsKey plank{"M1", "DESKA"};
     const GoodsKey nail{"M2", "GWÓŹDŹ"};
