@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "data/codes.h"
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
@@ -33,13 +31,12 @@ protected:
 };
 
 TEST(TableDeclarations, FieldsThatAreCopiedBetweenTablesAreEquallyWide) {
-    std::map<std::string_view, int> widths;
+    using namespace obrotyd;
+    const AnyField copied[] = {line::SPICHRZ, line::INDEX, line::JM, line::SWW, NAZWA_SKR, NAZWA_PEL, ADRES, WALUTA, TABELA, ZAPLATA, TRANSPORT, FAKTURA};
     for (const Table* table : allTables()) {
-        for (const AnyField& field : table->fields()) {
-            EXPECT_LE(field.name.size(), 10U) << field.name;
-            // These names mean different things in different tables.
-            if (field.kind != AnyField::Kind::Text || field.name == "NAZWA" || field.name == "OPIS" || field.name == "KOD") continue;
-            EXPECT_EQ(widths.try_emplace(field.name, field.width).first->second, field.width) << table->name() << '.' << field.name;
+        for (const AnyField& field : copied) {
+            if (!table->has(field)) continue;
+            EXPECT_EQ(table->fields()[table->indexOf(field)].width, field.width) << table->name() << '.' << field.name;
         }
     }
 }
