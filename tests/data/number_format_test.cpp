@@ -39,7 +39,8 @@ TEST(NumberFormat, ComposesNumbersThatItReadsBack) {
 TEST(NumberFormat, ReadsOnlyWholeTexts) {
     const NumberFormat format(NumberFormat::monthly);
     EXPECT_EQ(format.parse(" 007/03/2025 "), (InvoiceNumber{2025, 3, 7}));
-    for (const char* text : {"", "7/2025", "7/3/2025", "7/13/2025", "A7/03/2025", "7/03/2025A", "/03/2025", "99999999999/03/2025"}) {
+    for (const char* text :
+         {"", "7/2025", "7/3/2025", "7/13/2025", "A7/03/2025", "7/03/2025A", "/03/2025", "99999999999/03/2025"}) {
         EXPECT_EQ(format.parse(text), std::nullopt) << text;
     }
 }

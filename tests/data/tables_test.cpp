@@ -32,7 +32,8 @@ protected:
 
 TEST(TableDeclarations, FieldsThatAreCopiedBetweenTablesAreEquallyWide) {
     using namespace obrotyd;
-    const AnyField copied[] = {line::SPICHRZ, line::INDEX, line::JM, line::SWW, NAZWA_SKR, NAZWA_PEL, ADRES, WALUTA, TABELA, ZAPLATA, TRANSPORT, FAKTURA};
+    const AnyField copied[] = {line::SPICHRZ, line::INDEX, line::JM, line::SWW, NAZWA_SKR, NAZWA_PEL,
+                               ADRES,         WALUTA,      TABELA,   ZAPLATA,   TRANSPORT, FAKTURA};
     for (const Table* table : allTables()) {
         for (const AnyField& field : copied) {
             if (!table->has(field)) continue;
@@ -43,7 +44,8 @@ TEST(TableDeclarations, FieldsThatAreCopiedBetweenTablesAreEquallyWide) {
 
 TEST_F(Tables, DocumentsAreFoundByKeyInTheTablesOfTheirSymbol) {
     const DocumentKey issue{2024, "WZ ", 0, 7};
-    for (const DocumentKey& key : {issue, {2024, "WZ", 3, 7}, {2024, "WZ+", 0, 7}, {2024, "ZO", 0, 7}, {2024, "OF", 0, 7}}) {
+    for (const DocumentKey& key :
+         {issue, {2024, "WZ", 3, 7}, {2024, "WZ+", 0, 7}, {2024, "ZO", 0, 7}, {2024, "OF", 0, 7}}) {
         store(key);
         EXPECT_EQ(DocumentKey::of(requireHeader(key)), key);
         EXPECT_THROW(store(key), DuplicateKey);
@@ -52,14 +54,16 @@ TEST_F(Tables, DocumentsAreFoundByKeyInTheTablesOfTheirSymbol) {
     EXPECT_EQ(from(obrotyd::table).where(oneOf(obrotyd::SYMBOL, SymbolGroup{"WZ ", "RW"})).count(), 2);
     EXPECT_THROW(requireHeader({2025, "WZ", 0, 7}), Failure);
 
-    const Row correction = store({2025, issue.symbol.correction(), 0, 1}, [&](Row& row) { issue.writeAsCorrected(row); });
+    const Row correction =
+        store({2025, issue.symbol.correction(), 0, 1}, [&](Row& row) { issue.writeAsCorrected(row); });
     EXPECT_EQ(correctionsOf(issue).first().value().id(), correction.id());
     EXPECT_EQ(DocumentKey::correctedBy(correction), issue);
 }
 
 TEST_F(Tables, IndexesOfDigitsSortByValue) {
     const std::string longest(30, '9');
-    for (const std::string& index : {longest, std::string("10"), std::string("A7"), std::string("9"), std::string("1.5")}) {
+    for (const std::string& index :
+         {longest, std::string("10"), std::string("A7"), std::string("9"), std::string("1.5")}) {
         Row goods(towar::table);
         GoodsKey("M1", index).writeTo(goods);
         append(goods);
@@ -78,9 +82,12 @@ TEST_F(Tables, AHeaderKnowsTheSequenceOfItsInvoiceNumber) {
         std::optional<Field<bool>> flag;
         int series;
     } cases[] = {
-        {"WZ+", {}, invoice_series::sales},       {"KFA", {}, invoice_series::salesCorrections},
-        {"WZ", LPARA, invoice_series::receipts},  {"FA", FAKTURA_DN, invoice_series::none},
-        {"FP", FAKTURA_DN, invoice_series::proForma}, {"KRR", {}, invoice_series::farmer},
+        {"WZ+", {}, invoice_series::sales},
+        {"KFA", {}, invoice_series::salesCorrections},
+        {"WZ", LPARA, invoice_series::receipts},
+        {"FA", FAKTURA_DN, invoice_series::none},
+        {"FP", FAKTURA_DN, invoice_series::proForma},
+        {"KRR", {}, invoice_series::farmer},
         {"PZ", {}, invoice_series::none},
     };
     for (const auto& each : cases) {

@@ -19,8 +19,8 @@ TEST(Vat, ACodeMeansThePercentageOfItsDay) {
         int code;
         const char* before;
         const char* after;
-    } cases[] = {{22, "22%", "23%"}, {7, "7%", "8%"}, {3, "3%", "5%"}, {0, "0%", "0%"}, {-1, "zw", "zw"},
-                 {-2, "np", "np"}, {81, "23%", "22%"}, {83, "8%", "7%"}, {-99, "", ""}};
+    } cases[] = {{22, "22%", "23%"}, {7, "7%", "8%"},    {3, "3%", "5%"},  {0, "0%", "0%"}, {-1, "zw", "zw"},
+                 {-2, "np", "np"},   {81, "23%", "22%"}, {83, "8%", "7%"}, {-99, "", ""}};
     for (const auto& [code, before, after] : cases) {
         EXPECT_EQ(stawkaVAT(code, in2010), before);
         EXPECT_EQ(stawkaVAT(code, in2011), after);
@@ -34,8 +34,9 @@ TEST(Vat, TheChangeOfRatesKeepsThePercentageOfTheDelivery) {
         int code;
         Date from, to;
         int expected;
-    } cases[] = {{22, in2010, in2011, 81}, {81, in2010, in2011, 22}, {7, in2011, in2010, 83}, {12, in2010, in2011, 12},
-                 {22, in2010, later, 22}, {22, in2011, Date(2011, 6, 1), 22}, {22, Date(), in2011, 22}};
+    } cases[] = {{22, in2010, in2011, 81}, {81, in2010, in2011, 22}, {7, in2011, in2010, 83},
+                 {12, in2010, in2011, 12}, {22, in2010, later, 22},  {22, in2011, Date(2011, 6, 1), 22},
+                 {22, Date(), in2011, 22}};
     for (const auto& [code, from, to, expected] : cases) {
         EXPECT_EQ(StawkiVat::wDacie(code, from, to), expected) << code << " from " << from << " to " << to;
     }
@@ -75,7 +76,8 @@ TEST(Currency, ConvertsOnlyForeignAmountsWithARate) {
     EXPECT_EQ(Kursy::przelicz(2.32_d, 4.30_d, "EUR"), 9.98_d);
     EXPECT_EQ(Kursy::przeliczOdwrotnieCene(10, 4.30_d, "EUR"), 2.33_d);
     EXPECT_EQ(Kursy::przelicz(2.325_d, 0, "EUR"), 2.325_d);
-    for (const char* home : {"", "   ", "zł ", "ZŁ", "pln"}) EXPECT_EQ(Kursy::przelicz(2.325_d, 4, home), 2.325_d) << home;
+    for (const char* home : {"", "   ", "zł ", "ZŁ", "pln"})
+        EXPECT_EQ(Kursy::przelicz(2.325_d, 4, home), 2.325_d) << home;
 
     EXPECT_EQ(konwertujCene(10, "", 0, "EUR", 4), 2.5_d);
     EXPECT_EQ(konwertujCene(10.1234_d, "", 0, "", 0), 10.1234_d);
@@ -89,12 +91,9 @@ TEST(Barcodes, ScalesEmbedAWeightOrAPrice) {
         const char* registered;
         Decimal count, price;
     } cases[] = {
-        {"2912345012502", "2912345000004", 1.250_d, 0},
-        {"2312345019994", "2312345000002", 1, 19.99_d},
-        {"2912345000004", "2912345000004", 1, 0},
-        {"5901234123457", "5901234123457", 1, 0},
-        {"29123450125", "29123450125", 1, 0},
-        {"29123450125AB", "29123450125AB", 1, 0},
+        {"2912345012502", "2912345000004", 1.250_d, 0}, {"2312345019994", "2312345000002", 1, 19.99_d},
+        {"2912345000004", "2912345000004", 1, 0},       {"5901234123457", "5901234123457", 1, 0},
+        {"29123450125", "29123450125", 1, 0},           {"29123450125AB", "29123450125AB", 1, 0},
     };
     for (const auto& [scanned, registered, count, price] : cases) {
         SCOPED_TRACE(scanned);

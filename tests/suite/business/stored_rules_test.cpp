@@ -39,7 +39,8 @@ protected:
         append(header);
     }
 
-    static void addLine(const DocumentKey& key, const GoodsKey& goods, Decimal quantity, Decimal price, Date date = {}) {
+    static void addLine(const DocumentKey& key, const GoodsKey& goods, Decimal quantity, Decimal price,
+                        Date date = {}) {
         Row line(lineTable(key.symbol));
         key.writeTo(line);
         goods.writeTo(line);
@@ -61,8 +62,10 @@ TEST_F(BusinessBase, TheGroupsPriceListAppliesBeforeTheCustomersOwn) {
     add(klient::table, {{klient::NAZWA_SKR, "ALFA"}, {klient::GRUPA_K, "HURT"}});
     add(klient::table, {{klient::NAZWA_SKR, "BETA"}, {klient::PREF_CENA, 2}});
     using namespace cennik;
-    add(table, {{GRUPA_K, "HURT"}, {SPICHRZ, "M1"}, {INDEX, "DESKA"}, {TYP, "P"}, {CENA, -12.5_d}, {TYP2, "B"}, {CENA2, 1_d}});
-    add(table, {{NAZWA_SKR, "ALFA"}, {SPICHRZ, "M1"}, {INDEX, "DESKA"}, {TYP, "W"}, {CENA, 2_d}, {TYP3, "A"}, {CENA3, 70_d}});
+    add(table,
+        {{GRUPA_K, "HURT"}, {SPICHRZ, "M1"}, {INDEX, "DESKA"}, {TYP, "P"}, {CENA, -12.5_d}, {TYP2, "B"}, {CENA2, 1_d}});
+    add(table,
+        {{NAZWA_SKR, "ALFA"}, {SPICHRZ, "M1"}, {INDEX, "DESKA"}, {TYP, "W"}, {CENA, 2_d}, {TYP3, "A"}, {CENA3, 70_d}});
 
     EXPECT_EQ(preferowaneCeny("ALFA", plank), (SalePrices{89.50_d, 90, 70, 0}));
     EXPECT_EQ(preferowaneCeny("ALFA", plank, true), (SalePrices{87.50_d, 90, 80, 0}));
@@ -166,7 +169,8 @@ TEST_F(BusinessBase, InvoiceNumbersFollowTheFormatOfTheirYear) {
 }
 
 TEST_F(BusinessBase, ADocumentKeepsTheAddressOfItsDay) {
-    const Row customer = add(klient::table, {{klient::NAZWA_SKR, "ALFA"}, {klient::MIASTO, "Łódź"}, {klient::NIP, "111"}});
+    const Row customer =
+        add(klient::table, {{klient::NAZWA_SKR, "ALFA"}, {klient::MIASTO, "Łódź"}, {klient::NIP, "111"}});
     Row order(headerTable("ZO"));
     order[header::NAZWA_SKR] = "ALFA";
     order[header::NIP] = "222";
