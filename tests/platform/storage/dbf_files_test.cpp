@@ -201,6 +201,7 @@ TEST_F(DbfFiles, ADamagedFileIsNamedAndLeftAsItIs) {
         {"ITEMS.dbf", dbf.substr(0, dbf.size() - 20)},
         {"ITEMS.dbf", dbf.substr(0, 100)},
         {"ITEMS.dbf", ""},
+        {"ITEMS.dbf", std::string(dbf).replace(4, 1, "\1")},
         {"ITEMS.dbf", std::string(dbf.size(), '\3')},
         {"ITEMS.dbf", replaced(dbf, "12.5000", "1#.5000")},
         {"ITEMS.dbf", replaced(dbf, "20250131", "20250231")},

@@ -162,6 +162,11 @@ DbfFile::DbfFile(const std::filesystem::path& path, std::optional<std::int64_t> 
     if (present < std::min(count_, soundRecords.value_or(count_))) {
         file_.throwDamaged(fmt::format("zawiera {} z {} rekordów", present, count_));
     }
+    // Records that the header does not count are lost ones, unless they come of an append that will be repeated.
+    const bool tornAppend = soundRecords && count_ >= *soundRecords;
+    if (present > count_ && !tornAppend && file_.read(offsetOf(count_), 1).front() != endOfFile) {
+        file_.throwDamaged(fmt::format("nagłówek liczy {} z {} rekordów", count_, present));
+    }
     count_ = std::min(count_, present);
 }
 
