@@ -17,6 +17,7 @@ OptionsForm::OptionsForm() {
 
 Panel& OptionsForm::page(std::string_view title, int labelWidth) {
     page_ = &pages_.addPage(title);
+    pageOfSection_.emplace(title, pageCount_++);
     startColumn(margin, labelWidth);
     return *page_;
 }
@@ -33,6 +34,15 @@ void OptionsForm::startColumn(int x, int labelWidth) {
 
 Napis& OptionsForm::note(std::string_view text) {
     return column_->add(page_->make<Napis>(text));
+}
+
+void OptionsForm::heading(std::string_view text) {
+    note(text).setBold();
+    pageOfSection_.emplace(text, pageCount_ - 1);
+}
+
+void OptionsForm::showSection(const std::string& name) {
+    if (pageOfSection_.contains(name)) pages_.showPage(pageOfSection_.at(name));
 }
 
 PoleZaznaczenia& OptionsForm::tick(std::string_view caption, Setting<bool> setting) {

@@ -31,7 +31,9 @@ public:
     void rightColumn(int labelWidth = 250);
     /// A row of text.
     Napis& note(std::string_view text);
-    void heading(std::string_view text) { note(text).setBold(); }
+    void heading(std::string_view text);
+    /// Turns to the page that has this title or heading, if one has.
+    void showSection(const std::string& name);
 
     PoleZaznaczenia& tick(std::string_view caption, Setting<bool> setting);
     PoleTekstowe& text(std::string_view label, Setting<std::string> setting, int length, int width = 400);
@@ -72,6 +74,8 @@ private:
 
     Configuration shown_;
     GrupaZakladek pages_;
+    int pageCount_ = 0;
+    std::map<std::string, int> pageOfSection_;
     Panel* page_ = nullptr;
     std::optional<FormColumn> column_;
     int labelX_ = 0;

@@ -39,17 +39,21 @@ std::string formatOrDefault(const std::string& pattern, bool monthly) {
 
 }  // namespace
 
-OptionsWindow::OptionsWindow() : OknoModalne("Opcje", {pagesSize.width + 20, buttonsHeight + pagesSize.height + 10}) {}
+OptionsWindow::OptionsWindow(std::string section)
+    : OknoModalne("Opcje", {pagesSize.width + 20, buttonsHeight + pagesSize.height + 10}),
+      firstSection_(std::move(section)) {}
 
 bool OptionsWindow::init() {
     form().place(form_.pages(), {10, buttonsHeight, pagesSize.width, pagesSize.height});
     addFirmPage();
     addWarehousePage();
     addSalesPage();
-    addPostingPages();
+    addPostingRulesPage();
+    addWindowsPage();
     addPrintPages();
     addMailPage();
     addWorkstationPage();
+    form_.showSection(firstSection_);
     addOkCancel([this] { save(); });
     return true;
 }
@@ -100,8 +104,11 @@ void OptionsWindow::addWarehousePage() {
     form_.number("W cenach", &Settings::SpichrzIMPP, 0, 4);
     form_.number("W ilościach", &Settings::IloscIMPP, 0, 4);
     form_.number("W normach produkcji", &Settings::ProdukcjaIMPP, 0, 4);
+    addPosting();
+}
 
-    form_.rightColumn();
+void OptionsWindow::addWindowsPage() {
+    form_.page("Okna", 160);
     form_.heading("Wybór towaru i pozycje dokumentów");
     form_.field<PoleZlotowki>("Proponowana ilość", Setting(&Settings::SpichrzDomyslnaIloscTowaruNaDokumencie), 130,
                               AmountFormat{.digits = 6, .decimals = 4});
@@ -114,6 +121,7 @@ void OptionsWindow::addWarehousePage() {
     form_.tick("Pokazuj kod EAN-13 pozycji", &Options::SpichrzPozycjePokazujEAN13);
     form_.tick("Pokazuj opis pozycji", &Options::SpichrzPozycjePokazujOpis);
     form_.tick("Pokazuj PKWiU pozycji", &Options::SpichrzPozycjePokazujPKWiU);
+    form_.rightColumn();
     form_.heading("Listy");
     form_.tick("Szukaj po znakach początkowych", &Options::szukajPoZnakachPoczatkowych);
     form_.tick("Tabele bez kolorów", &Options::tabelaBezKoloru);
@@ -163,21 +171,23 @@ void OptionsWindow::addNumbering() {
     showExampleNumber();
 }
 
-void OptionsWindow::addPostingPages() {
-    form_.page("Księgowanie");
+void OptionsWindow::addPosting() {
+    form_.rightColumn(160);
+    form_.heading("Księgowanie dokumentów spichrzowych");
     form_.choice("Sposób księgowania", &Firm::sposobKsiegowaniaWSpichrzu,
-                 {"wpis do księgi", "przygotowanie do eksportu", "tylko rozrachunek"});
-    form_.choice("Rozrachunki po zaksięgowaniu", &Firm::sposobRozrachunkowWSpichrzu,
-                 {"bez osobnego rozrachunku", "osobny wpis rozrachunku", "oznacz dokument jako rozliczony"});
+                 {"wpis do księgi", "przygotowanie do eksportu", "tylko rozrachunek"}, 230);
+    form_.choice("Sposób rozrachunków", &Firm::sposobRozrachunkowWSpichrzu,
+                 {"bez osobnego rozrachunku", "osobny wpis rozrachunku", "oznacz jako rozliczony"}, 230);
     form_.choice("Format eksportu", &Firm::formatEksportu, {"INI", "EDI++"}, 130);
-    form_.tick("Księguj przy użyciu schematów księgowań", &Firm::KsiegujPrzyUzyciuSchematowKsiegowych);
-    form_.heading("Reguły automatyczne");
+    form_.tick("Księguj dokumenty przy użyciu schematów księgowych", &Firm::KsiegujPrzyUzyciuSchematowKsiegowych);
+}
+
+void OptionsWindow::addPostingRulesPage() {
+    Panel& page = form_.page("Reguły księgowania");
     form_.tick("Księgowanie automatyczne", &Firm::ksiegowanieAutomatyczne);
     form_.tick("Rozrachunki automatyczne", &Firm::rozrachunkiAutomatyczne);
     form_.tick("Reguły są ważniejsze od ustawień kontrahenta", &Firm::RegulyKsiegowaniaWazniejszeOdUstawienKontrahenta);
-
-    Panel& rules = form_.page("Reguły");
-    rules_.build(rules, form_.column().y());
+    rules_.build(page, form_.column().y());
 }
 
 void OptionsWindow::addPrintPages() {

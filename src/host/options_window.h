@@ -9,7 +9,8 @@ namespace sp {
 /// The one window of the firm's data and of every setting.
 class OptionsWindow : public OknoModalne {
 public:
-    OptionsWindow();
+    /// Opens at the page that has this title or heading.
+    explicit OptionsWindow(std::string section = {});
 
     void anuluj() override;
 
@@ -21,7 +22,9 @@ private:
     void addWarehousePage();
     void addSalesPage();
     void addNumbering();
-    void addPostingPages();
+    void addPosting();
+    void addPostingRulesPage();
+    void addWindowsPage();
     void addPrintPages();
     void addMailPage();
     void addWorkstationPage();
@@ -30,6 +33,7 @@ private:
     bool numberingAccepted();
     void save();
 
+    std::string firstSection_;
     OptionsForm form_;
     PostingRulesPage rules_;
     // Fields of `form_` that the checks look at.

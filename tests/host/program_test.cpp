@@ -21,7 +21,8 @@ TEST(Program, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
         {"--open opcje", "ekran"},
     };
     for (const auto& [arguments, reason] : cases) {
-        const std::string command = "env -i HOME='" + home + "' '" + program + "' " + arguments + " 2>'" + home + "/err'";
+        const std::string command =
+            "env -i HOME='" + home + "' '" + program + "' " + arguments + " 2>'" + home + "/err'";
 
         const int status = std::system(command.c_str());
 
