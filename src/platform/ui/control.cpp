@@ -2,6 +2,7 @@
 
 #include <QtWidgets>
 
+#include "platform/ui/qt/button_impl.h"
 #include "platform/ui/qt/edge.h"
 #include "platform/ui/qt/panel_impl.h"
 #include "platform/ui/qt/window_impl.h"
@@ -86,8 +87,10 @@ void Control::tabStop(bool on) {
 
 void Control::setHint(std::string_view tooltip) {
     impl_->hint = tooltip;
+    QString text = qt::toQt(tooltip);
+    const auto* button = dynamic_cast<qt::ButtonImpl*>(impl_.get());
+    if (button && button->key != Key::None && !button->showsKey) text += " (" + qt::keyName(button->key) + ")";
     // Only rich text wraps.
-    const QString text = qt::toQt(tooltip);
     impl_->widget->setToolTip(text.size() > 80 ? "<p>" + text.toHtmlEscaped() + "</p>" : text);
 }
 

@@ -89,6 +89,11 @@ struct NameImpl : TextImpl {
         button.setIcon(text::blank(description) ? Icon::Edit : Icon::Notes);
     }
 
+    bool handleKey(Key key) override {
+        if (key == Key::Down) fire(button.activate);
+        return key == Key::Down;
+    }
+
     void editDescription() {
         open<DescriptionDialog>(description, [this, alive = widget](std::string text) {
             if (!alive || text == description || window()->closed()) return;

@@ -223,8 +223,7 @@ std::vector<PanelImpl::Box> PanelImpl::boxes(double stretch, double scale) const
         result.push_back(boxOf(item, {x, y, scaled(rect.x + rect.width, stretch) - x, height}, stretch));
         if (QLabel* label = item.control->labelWidget; label && item.labelX) {
             const QPoint at(scaled(*item.labelX, stretch), y);
-            QRect box = textBox(*label, at, std::min(height, pixels(tallestRow)));
-            if (height > pixels(tallestRow)) box = textBox(*label, at, pixels(rowHeight));
+            QRect box = textBox(*label, at, height > pixels(tallestRow) ? pixels(rowHeight) : height);
             if (box.height() > height) box.moveTop(y + (height - box.height()) / 2);
             result.push_back({label, box, &item});
         }
