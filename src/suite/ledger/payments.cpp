@@ -71,7 +71,6 @@ Row transferRow(const Przelew& transfer) {
 PoleKlienta& addParty(Form& form, std::string label, const Field<std::string>& name, std::string accountLabel,
                       const Field<std::string>& account) {
     auto& party = form.add<PoleKlienta>(std::move(label), name, Form::wide);
-    party.setHint("Puste pole oznacza naszą firmę");
     auto& number = form.text(std::move(accountLabel), account);
     party.bZmiana = [&party, &number] { number.ustawDana(accountOf(party.pobierzDana())); };
     return party;
@@ -86,6 +85,7 @@ void addTransferFields(Form& form) {
     form.check(
         recipient, [&] { return !payer.brakWartosci() || !recipient.brakWartosci(); },
         "Proszę podać odbiorcę lub zleceniodawcę.");
+    form.add<Napis>("", Form::wide, "Pusty zleceniodawca lub odbiorca to nasza firma.");
     auto& amount = form.amount("Kwota", KWOTA, "zł");
     form.required();
     form.text("Tytułem", TYTULEM);

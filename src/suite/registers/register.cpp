@@ -100,16 +100,18 @@ void EdycjaKartoteki::layOut() {
     const int top = buttonsHeight + margin + longest * FormColumn::rowStep;
     setSize({static_cast<int>(columns_.size()) * columnWidth, top});
 
-    int x = margin;
+    // A panel to a column, so that Tab goes down one before it starts on the next.
+    int x = 0;
     for (const std::vector<Line>& column : columns_) {
-        int y = top;
+        int y = top - buttonsHeight;
+        Panel& panel = form().place(form().make<Panel>(), {x, buttonsHeight, columnWidth, y});
         for (const Line& line : column) {
             y -= line.rows * FormColumn::rowStep;
-            const Rect rect{x + labelWidth, y, line.width, rowHeight + (line.rows - 1) * FormColumn::rowStep};
+            const Rect rect{margin + labelWidth, y, line.width, rowHeight + (line.rows - 1) * FormColumn::rowStep};
             if (line.label.empty()) {
-                form().place(*line.control, rect);
+                panel.place(*line.control, rect);
             } else {
-                form().place(line.label, x, *line.control, rect);
+                panel.place(line.label, margin, *line.control, rect);
             }
         }
         x += columnWidth;

@@ -63,6 +63,16 @@ TEST_F(Fields, AOneOffCustomersCardGoesOnTheDocumentAndNotIntoTheRegister) {
     EXPECT_FALSE(top().enabled("Nazwa"));
 }
 
+TEST_F(Fields, ANewCustomerIsAddedFromTheFieldsList) {
+    Screen screen = show().type("Kontrahent", "NOWAK");
+    window("Kontrahenci").screenshot("customer_lookup").press("Nowy");
+    window("Nowy kontrahent").type("Nazwa skrócona", "NOWAK").type("Rabat", "3").press("OK");
+    if (isOpen("Kontrahenci")) top().grid().activate();
+
+    EXPECT_EQ(screen.value("Kontrahent"), "NOWAK");
+    EXPECT_EQ(form->customer.nRabat(), 3);
+}
+
 TEST_F(Fields, ARateTypedOverNoLongerCitesItsTable) {
     firm.exchangeRate("EUR", {2025, 3, 17}, 4.3_d);
     firm.exchangeRate("EUR", {2025, 3, 18}, 4.4_d);

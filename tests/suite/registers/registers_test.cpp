@@ -41,8 +41,9 @@ TEST_F(Registers, ACustomerNeedsAShortNameOfItsOwn) {
     Screen customers = list("PlanKlientow").press("Nowy");
     Screen editor = window("Nowy kontrahent").press("OK");
     expectError("Proszę wypełnić pole \"Nazwa skrócona\".");
-    editor.type("Nazwa skrócona", "ALFA").press("OK");
-    expectError("");
+    EXPECT_TRUE(editor.type("Nazwa skrócona", "ALFA").focused("Nazwa pełna"));
+    editor.press("OK");
+    expectError("Istnieje już");
 
     editor.type("Nazwa skrócona", "GAMMA").type("NIP", "de 811907980").type("Rabat", "12,5");
     editor.choose("Poziom cen", "Cena sprzedaży 3").type("Forma płatności", "Przelew 14 dni").press("OK");
