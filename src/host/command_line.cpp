@@ -32,7 +32,7 @@ std::optional<fs::path> userFolder(const char* xdgVariable, const char* underHom
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
     CommandLine result;
     std::string folder;
-    const std::map<std::string, bool*> switches = {{"--help", &result.help}};
+    const std::map<std::string, bool*> switches = {{"--demo", &result.demo}, {"--help", &result.help}};
     const std::map<std::string, std::string*> values = {
         {"--data", &folder}, {"--database", &result.databaseUrl}, {"--open", &result.windowClass}};
 
@@ -71,6 +71,8 @@ Użycie: spichrz [OPCJE]
   --database URL   tabele na serwerze PostgreSQL, np. postgresql://biuro@serwer/firma;
                    zdjęcia i pliki pozostają w katalogu danych, a hasło podaje się
                    w pliku ~/.pgpass lub w zmiennej PGPASSWORD
+  --demo           wypełnia pustą firmę przykładowymi danymi; firmy, w której
+                   coś już wpisano, nie zmienia
   --open KLASA     otwiera od razu wskazane okno, np. PlanFaktur
   --help           wypisuje ten opis
 )";

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string databaseUrl;
     /// Empty for none.
     std::string windowClass;
+    bool demo = false;
     bool help = false;
 
     /// The arguments after the program's name. Throws `Failure` with one line, which never repeats a URL: it may hold

@@ -4,6 +4,7 @@
 
 #include "data/tables.h"
 #include "host/command_line.h"
+#include "host/demo/demo_firm.h"
 #include "host/first_start.h"
 #include "host/main_window.h"
 #include "host/menu.h"
@@ -37,6 +38,7 @@ int work(const CommandLine& commandLine, char** argv) {
     const Connection connection({commandLine.dataFolder, commandLine.databaseUrl, allTables()});
     const OpenFirm firm = Spichrz::inicjalizujZmienne(commandLine.dataFolder);
     setUpNewFirm();
+    if (commandLine.demo) fillWithDemoFirm(DemoSize::Small);
     settleDefaultWarehouse();
 
     // The toolkit gets none of our arguments. It ends before the storage, whose locks its windows may hold.

@@ -58,6 +58,13 @@ bool isJournal(const Symbol& symbol) {
     return &headerTable(symbol) == &obrotyd::table;
 }
 
+/// 1 for a product; for a substrate, what one unit of the product above it takes.
+Decimal productionFactor(const Row& line) {
+    if (line[obrotyt::ILOSC] >= 0) return 1;
+    const auto product = linesOf(DocumentKey::of(line)).where(obrotyt::ILOSC > 0).last();
+    return product ? line[obrotyt::ILOSC] / (*product)[obrotyt::ILOSC] : line[obrotyt::ILOSC];
+}
+
 void fillJournalFields(Row& line, const Row& header, const Row& goods, std::optional<Decimal> cost) {
     using namespace obrotyt;
     const Symbol symbol = line[SYMBOL];
@@ -73,6 +80,7 @@ void fillJournalFields(Row& line, const Row& header, const Row& goods, std::opti
     line[CENA_RZ] = line[CENA];
     line[RABAT_RZ] = line[RABAT];
     line[STAWKA_RZ] = line[STAWKAVAT];
+    if (symbol == "PR") line[ILOSC_RZ] = productionFactor(line);
 }
 
 Row correctingLine(const Row& corrected, const DocumentKey& correction) {

@@ -119,7 +119,7 @@ public:
     DocumentBuilder& currency(const std::string& code, Decimal rate);
     DocumentBuilder& paid(Decimal amount) { return set(obrotyd::WARTOSC_Z, amount); }
 
-    /// An item that the firm lacks is added to it. A substrate of a production has a negative quantity.
+    /// An item that the firm lacks is added to it. A production's substrates follow their product, below zero.
     DocumentBuilder& line(const Item& item, Decimal quantity, Decimal price);
     DocumentBuilder& line(const Item& item, Decimal quantity, Decimal price, const LineOptions& options);
     DocumentBuilder& withLastLine(const RowChange& change);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/storage/connection.h"
+
+namespace sp::bench {
+
+/// The firm's rows straight through SQLite or libpq, with none of our code between. Names are upper case and quoted,
+/// the record number is "ID", and parameters are $1 onwards. Commits are durable.
+///
+///     floor.run(R"(SELECT * FROM "OBROTYT" WHERE "DATA_DOK" >= $1)", {Date(2025, 1, 1)});
+class Floor {
+public:
+    /// SQLite holds a date as yyyymmdd, a logical as 0 or 1, and a decimal in units of its field's last place.
+    struct Argument {
+        Argument(std::int64_t number) : number(number), text(std::to_string(number)) {}
+        Argument(int number) : Argument(std::int64_t{number}) {}
+        Argument(std::string text) : text(std::move(text)) {}
+        Argument(const char* text) : text(text) {}
+        Argument(Date date) : number(std::stoi("0" + date.compact())), text(date.empty() ? "-infinity" : date.iso()) {}
+        Argument(const Field<Decimal>& field, Decimal amount)
+            : number(amount.toScaled(field.decimals)), text(amount.toString()) {}
+
+        std::optional<std::int64_t> number;
+        std::string text;
+    };
+
+    static std::unique_ptr<Floor> open(const Connection::Options& options);
+    virtual ~Floor() = default;
+
+    /// Prepares the statement at its first use, and fetches every value of every row; answers the number of rows.
+    virtual std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments = {}) = 0;
+
+    void transaction(const std::function<void()>& work) {
+        run("BEGIN");
+        work();
+        run("COMMIT");
+    }
+    /// Inserts every field of the row, with one statement.
+    void insert(const Row& row);
+};
+
+}  // namespace sp::bench

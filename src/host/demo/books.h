@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "data/keys.h"
+
+namespace sp::demo {
+
+struct Document {
+    Row header;
+    std::vector<Row> lines;
+};
+
+/// Writes documents in bulk. It numbers them, adds them up, and moves the stock of the goods rows that it is handed.
+class Books {
+public:
+    /// The document stays in memory, and may be corrected, until `store`. A blank row is no customer.
+    Document& open(const Symbol& symbol, Date date, const Row& customer);
+    Row& addLine(Document& document, Row& goods, Decimal quantity, Decimal price, Decimal discount = 0);
+    /// A correction that takes one unit off the first line, which must be of these goods.
+    Document& takeBack(Document& corrected, Date date, Row& goods);
+    /// Gives the next invoice or receipt number of an `invoice_series`.
+    void settle(Document& document, int series);
+
+    int journalLines() const { return journalLines_; }
+    std::size_t pending() const { return documents_.size(); }
+    void store();
+
+private:
+    std::deque<Document> documents_;
+    std::map<std::pair<int, Symbol>, int> numbers_;
+    std::map<std::pair<int, int>, int> invoiceNumbers_;
+    int journalLines_ = 0;
+};
+
+}  // namespace sp::demo
