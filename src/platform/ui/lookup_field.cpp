@@ -174,7 +174,8 @@ struct LookupField::Body : Control::Impl {
     void complete() {
         const QString now = line->text();
         const bool shortened = std::exchange(typed, now).startsWith(now, Qt::CaseInsensitive);
-        if (shortened || !mustBeKey || numbered(source) || line->cursorPosition() != now.size()) return;
+        if (shortened || now.isEmpty() || !mustBeKey || numbered(source) || line->cursorPosition() != now.size())
+            return;
         const Value start = qt::fromQt(now);
         std::optional<Row> first = find(start);
         if (!first) first = source.rows().where(keyStartsWith(source, start)).orderBy({source.key}).first();
