@@ -18,22 +18,30 @@ OptionsForm::OptionsForm() {
 Panel& OptionsForm::page(std::string_view title, int labelWidth) {
     page_ = &pages_.addPage(title);
     pageOfSection_.emplace(title, pageCount_++);
-    startColumn(margin, labelWidth);
+    startColumn(*page_, labelWidth);
     return *page_;
 }
 
-void OptionsForm::rightColumn(int labelWidth) {
-    startColumn(pageSize.width / 2 + margin, labelWidth);
+void OptionsForm::leftColumn(int labelWidth) {
+    startColumn(half(0), labelWidth);
 }
 
-void OptionsForm::startColumn(int x, int labelWidth) {
-    labelX_ = x;
-    fieldX_ = x + labelWidth;
-    column_.emplace(*page_, Point{x, pageSize.height - margin - rowHeight}, fieldX_);
+void OptionsForm::rightColumn(int labelWidth) {
+    startColumn(half(pageSize.width / 2), labelWidth);
+}
+
+Panel& OptionsForm::half(int x) {
+    return page_->place(page_->make<Panel>(), {x, 0, pageSize.width / 2, pageSize.height});
+}
+
+void OptionsForm::startColumn(Panel& panel, int labelWidth) {
+    panel_ = &panel;
+    fieldX_ = margin + labelWidth;
+    column_.emplace(panel, Point{margin, pageSize.height - margin - rowHeight}, fieldX_);
 }
 
 Napis& OptionsForm::note(std::string_view text) {
-    return column_->add(page_->make<Napis>(text));
+    return column_->add(panel_->make<Napis>(text));
 }
 
 void OptionsForm::heading(std::string_view text) {
@@ -46,7 +54,7 @@ void OptionsForm::showSection(const std::string& name) {
 }
 
 PoleZaznaczenia& OptionsForm::tick(std::string_view caption, Setting<bool> setting) {
-    return bind(column_->add(page_->make<PoleZaznaczenia>(caption)), std::move(setting));
+    return bind(column_->add(panel_->make<PoleZaznaczenia>(caption)), std::move(setting));
 }
 
 PoleTekstowe& OptionsForm::text(std::string_view label, Setting<std::string> setting, int length, int width) {
@@ -57,7 +65,7 @@ PoleOpisu& OptionsForm::memo(std::string_view label, Setting<std::string> settin
     column_->skip(rows - 1);
     const Rect rect{fieldX_, column_->y(), width, rowHeight + (rows - 1) * FormColumn::rowStep};
     column_->skip();
-    return bind(page_->place(label, labelX_, page_->make<PoleOpisu>(), rect), std::move(setting));
+    return bind(panel_->place(label, margin, panel_->make<PoleOpisu>(), rect), std::move(setting));
 }
 
 PoleObrotowe& OptionsForm::number(std::string_view label, Setting<int> setting, int lowest, int highest) {

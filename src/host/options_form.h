@@ -27,7 +27,8 @@ public:
     GrupaZakladek& pages() { return pages_; }
     /// The fields that follow go on a new page, from its top.
     Panel& page(std::string_view title, int labelWidth = 250);
-    /// The fields that follow go on the right half of the page.
+    /// The fields that follow go on one half of the page; Tab walks a half to its end.
+    void leftColumn(int labelWidth);
     void rightColumn(int labelWidth = 250);
     /// A row of text.
     Napis& note(std::string_view text);
@@ -46,13 +47,13 @@ public:
     /// A field of any class; further arguments go to its constructor.
     template <class Input, class T, class... Arguments>
     Input& field(std::string_view label, Setting<T> setting, int width, Arguments&&... arguments) {
-        auto& input = page_->make<Input>(std::forward<Arguments>(arguments)...);
+        auto& input = panel_->make<Input>(std::forward<Arguments>(arguments)...);
         column_->add(label, input, width);
         return bind(input, std::move(setting));
     }
     /// The next row, for a control that is tied to no setting.
     FormColumn& column() { return *column_; }
-    Panel& currentPage() { return *page_; }
+    Panel& panel() { return *panel_; }
 
     bool changed() const;
     void applyChanges(Configuration& configuration) const;
@@ -70,15 +71,17 @@ private:
                              [&input, setting](Configuration& all) { setting.in(all) = input.pobierzDana(); }});
         return input;
     }
-    void startColumn(int x, int labelWidth);
+    Panel& half(int x);
+    void startColumn(Panel& panel, int labelWidth);
 
     Configuration shown_;
     GrupaZakladek pages_;
     int pageCount_ = 0;
     std::map<std::string, int> pageOfSection_;
     Panel* page_ = nullptr;
+    /// The page, or its half, that is being filled.
+    Panel* panel_ = nullptr;
     std::optional<FormColumn> column_;
-    int labelX_ = 0;
     int fieldX_ = 0;
     std::vector<Binding> bindings_;
 };

@@ -59,7 +59,8 @@ bool OptionsWindow::init() {
 }
 
 void OptionsWindow::addFirmPage() {
-    form_.page("Firma", 120);
+    form_.page("Firma");
+    form_.leftColumn(120);
     form_.heading("Dane na dokumentach");
     form_.text("Nazwa skrócona", &Firm::nazwaSkrocona, firma::NAZWASKR.width, 260);
     form_.text("Nazwa pełna", &Firm::nazwaPelna, firma::NAZWAPELNA.width, 260);
@@ -88,7 +89,8 @@ void OptionsWindow::addFirmPage() {
 }
 
 void OptionsWindow::addWarehousePage() {
-    form_.page("Spichrz", 190);
+    form_.page("Spichrz");
+    form_.leftColumn(190);
     form_.heading("Towary i ceny");
     form_.tick("Gospodarka spichrzowa", &Firm::gospodarkaSpichrzowa);
     form_.tick("Automatyczny indeks nowego towaru", &Firm::automatycznyIndeks);
@@ -108,7 +110,8 @@ void OptionsWindow::addWarehousePage() {
 }
 
 void OptionsWindow::addWindowsPage() {
-    form_.page("Okna", 160);
+    form_.page("Okna");
+    form_.leftColumn(160);
     form_.heading("Wybór towaru i pozycje dokumentów");
     form_.field<PoleZlotowki>("Proponowana ilość", Setting(&Settings::SpichrzDomyslnaIloscTowaruNaDokumencie), 130,
                               AmountFormat{.digits = 6, .decimals = 4});
@@ -130,7 +133,8 @@ void OptionsWindow::addWindowsPage() {
 }
 
 void OptionsWindow::addSalesPage() {
-    form_.page("Sprzedaż", 200);
+    form_.page("Sprzedaż");
+    form_.leftColumn(200);
     form_.heading("Płatność");
     form_.field<PoleFormyZaplaty>("Forma płatności faktur", TextSetting(&Firm::domyslnaFormaPlatnosci), 180);
     form_.field<PoleFormyZaplaty>("Forma płatności paragonów", TextSetting(&Firm::domyslnaFormaPlatnosciParagon), 180);
@@ -157,7 +161,7 @@ void OptionsWindow::addNumbering() {
         &form_.text("Format numeru faktury w " + std::to_string(year),
                     TextSetting([year](Configuration & all) -> auto& { return all.company.numberFormats[year]; }),
                     width::invoiceNumber, 200);
-    exampleNumber_ = &form_.column().add("Przykład", form_.currentPage().make<Napis>(), 200);
+    exampleNumber_ = &form_.column().add("Przykład", form_.panel().make<Napis>(), 200);
     form_.note("NNNNN: numer, MM: miesiąc, RRRR lub RR: rok,");
     form_.note("CCCCCCCCC: trzeci człon. Pusty format jest domyślny.");
     form_.tick("Korekty we wspólnej numeracji z fakturami", &Settings::WspolnaNumeracjaWZ);
@@ -198,7 +202,8 @@ void OptionsWindow::addPrintPages() {
         const PrintOption& option = options[i];
         if (i == 0 || option.group != options[i - 1].group) {
             if (groups++ % 2 == 0) {
-                form_.page("Wydruki: " + text::lower(option.group), 220);
+                form_.page("Wydruki: " + text::lower(option.group));
+                form_.leftColumn(220);
             } else {
                 form_.rightColumn(220);
             }

@@ -91,7 +91,9 @@ TEST_F(Host, OptionsAskBeforeDroppingChanges) {
     openOptions().press("Anuluj");
     auto options = openOptions();
 
-    options.type("NIP", "1").press("Anuluj");
+    options.startTyping("NIP", "1").key(Key::Tab);
+    EXPECT_TRUE(options.focused("Ulica"));
+    options.press("Anuluj");
     answerNo("bez zapisywania");
     options.press("Anuluj");
     answerYes("bez zapisywania");
