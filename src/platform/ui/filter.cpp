@@ -84,7 +84,7 @@ private:
 
         for (int x = margin; Lines & lines : columns_) {
             // A panel for each, so that Tab goes down one column before the next.
-            const Size size{columnWidth(lines), height - buttonsHeight - margin};
+            const Size size{columnWidth(lines), height - buttonsHeight - margin / 2};
             Panel& panel = form().place(form().make<Panel>(), {x, buttonsHeight, size.width, size.height});
             for (int y = size.height - rowStep; Line & line : lines) {
                 placeLine(panel, line, y, size.width);

@@ -156,6 +156,7 @@ struct LookupField::Body : Control::Impl {
         dropEdit();
         line->setText(key == noKey(source) ? QString() : qt::toQt(cellText(keyCell(), 0)));
         line->setCursorPosition(0);
+        if (line->hasFocus()) line->selectAll();
         typed.clear();
     }
 

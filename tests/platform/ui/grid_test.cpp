@@ -85,13 +85,15 @@ TEST_F(QueryGrid, PagingMeetsEveryRowThoughTheCountWasAGuess) {
     GridProbe grid = openList([](List& own) { own.grid.seek(part::NUMBER == 600); }).grid();
     const auto number = [&] { return list->grid.current().value()[part::NUMBER]; };
 
-    for (const auto& [key, step, end] : {std::tuple{Key::Up, -1, 1}, {Key::Down, 1, 1200}}) {
-        for (int expected = number(); expected != end;) {
+    grid.key(Key::PageUp);
+    const int page = 600 - number();
+
+    for (const auto& [key, step] : {std::pair{Key::PageUp, -page}, {Key::PageDown, page}}) {
+        for (int former = 0; former != number();) {
+            former = number();
             grid.key(key);
-            ASSERT_EQ(number(), expected += step);
+            ASSERT_EQ(number(), std::clamp(former + step, 1, 1200));
         }
-        grid.key(key);
-        EXPECT_EQ(number(), end);
     }
     EXPECT_EQ(grid.rowCount(), 1200);
 }

@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QShortcut>
 
 #include "platform/ui/editable_grid.h"
 #include "platform/ui/grid/grid_view.h"
 #include "platform/ui/qt/edge.h"
+#include "platform/ui/qt/window_impl.h"
 #include "platform/values/text.h"
 
 namespace sp {
@@ -33,6 +34,14 @@ void CellEditors::add(int column, Pole& field, std::function<void(int)> load, st
     field.bZmiana = [this, store = std::move(store)] {
         if (openIndex_ >= 0) store(openIndex_);
     };
+    // Shift+Tab would go back to the grid, which hands the focus to the field again.
+    const auto leave = [this] {
+        Window::Impl& window = grid_.window()->impl();
+        if (!commitPendingEdit()) return;
+        window.focus = grid_.widget;
+        window.moveFocus(false);
+    };
+    new QShortcut(Qt::SHIFT | Qt::Key_Tab, widget, widget, leave, Qt::WidgetWithChildrenShortcut);
     editors_[column] = {&field, widget, std::move(load)};
     view.verticalHeader()->setDefaultSectionSize(std::max(view.verticalHeader()->defaultSectionSize(), pixels(20) + 1));
 }
@@ -58,7 +67,7 @@ void CellEditors::follow() {
         if (wanted) {
             entered();
         } else {
-            view.setFocus();
+            grid_.grid().setInputFocus();
         }
     }
     if (former && former != wanted) former->field->hide();
@@ -72,9 +81,7 @@ void CellEditors::place() {
 
 void CellEditors::entered() {
     if (!open_ || !open_->widget) return;
-    QWidget* editor = open_->field->impl().editor();
-    editor->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+    open_->field->setInputFocus();
 }
 
 bool CellEditors::handleKey(Key key) {

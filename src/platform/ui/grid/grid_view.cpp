@@ -15,7 +15,7 @@ namespace {
 
 constexpr int cellMargin = 4;
 constexpr int sortMarkWidth = 16;
-/// A text column is not cut below so many characters, or a third of its width.
+/// A text column is not cut below so many characters, or two fifths of its width.
 constexpr int shortestText = 12;
 
 const QColor currentRowColor(38, 105, 180);
@@ -96,7 +96,6 @@ public:
         setSectionsClickable(true);
         setSectionsMovable(true);
         setHighlightSections(false);
-        setSortIndicatorShown(true);
         setMinimumSectionSize(2 * cellMargin);
     }
 
@@ -162,6 +161,7 @@ void GridView::attach(GridImpl& grid) {
     grid_ = &grid;
     setModel(model_);
     QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(true);
     // A click on a heading sorts; the toolkit would select the column as well.
     disconnect(header, SIGNAL(sectionPressed(int)), this, nullptr);
     disconnect(header, SIGNAL(sectionEntered(int)), this, nullptr);
@@ -311,9 +311,9 @@ void GridView::paintEvent(QPaintEvent* event) {
     const int overlap = frozenOverlap();
     if (overlap == 0) return;
     QPainter painter(viewport());
-    const int top = verticalScrollBar()->value();
+    const int top = std::max(0, rowAt(0));
     const std::vector<int> shown = grid_->shownColumns();
-    for (int row = top; row < std::min(top + rowsInView() + 1, model_->rowCount()); ++row) {
+    for (int row = top; row < std::min(top + rowsInView() + 2, model_->rowCount()); ++row) {
         for (const int column : shown) {
             if (!grid_->columns[column].options.frozen) break;
             const QRect rect = cellRect(row, column);
@@ -389,7 +389,7 @@ WidthNeed GridView::widthNeed(int column) const {
     }
     const int wanted = characters(own.width);
     if (own.rigid) return {std::max({heading, own.widestCell, characters(1)}), 0, wanted, false};
-    const int cut = characters(std::max(shortestText, own.width / 3));
+    const int cut = characters(std::max(shortestText, own.width * 2 / 5));
     return {std::max({heading, std::min(own.widestCell, cut), characters(std::min(own.width, 4))}), own.widestCell,
             wanted, own.width > shortestText};
 }

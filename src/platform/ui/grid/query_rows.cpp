@@ -46,6 +46,7 @@ Query QueryRows::query() const {
 void QueryRows::want(Row row) {
     current_ = std::make_shared<const Row>(std::move(row));
     wantEnd_ = false;
+    position_ = -1;
 }
 
 void QueryRows::read() {
@@ -99,7 +100,7 @@ void QueryRows::readRun(bool counted) {
     if (!topKnown && !endKnown) {
         // A guess leaves room on both sides, so that the run's edges are not taken for the list's.
         position = exact_ ? std::clamp<int>(rows.positionOf(middle->id()).value_or(0), above, count - 1 - below)
-                          : std::clamp(formerPosition, above + 1, count - 2 - below);
+                          : std::clamp(formerPosition < 0 ? count / 2 : formerPosition, above + 1, count - 2 - below);
     }
 
     current_ = std::make_shared<const Row>(std::move(*middle));
@@ -185,6 +186,7 @@ bool QueryRows::canSort(const AnyColumn& column) const {
 }
 
 void QueryRows::sort(const AnyColumn* column, bool descending) {
+    position_ = -1;
     userSort_ = column ? sortOf(*column) : std::vector<SortKey>();
     for (SortKey& key : userSort_) key.descending = key.descending != descending;
 }
