@@ -31,7 +31,7 @@ TEST_F(Dictionaries, OneRemarkIsTheDefaultAndItsTextOutlivesTheMark) {
         list.press("Ustaw");
         answerYes("Czy chcesz ustawić uwagi jako domyślne?");
     }
-    EXPECT_EQ(list.grid().column("Domyślne"), (Texts{"", "✓"}));
+    EXPECT_EQ(list.grid().column("Domyślne"), (Texts{"", "x"}));
 
     list.press("Ustaw");
     answerYes("Czy chcesz usunąć zaznaczenie uwag jako domyślnych?");

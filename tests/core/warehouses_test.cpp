@@ -14,7 +14,7 @@ TEST_F(Warehouses, ANewOneNeedsACodeOfItsOwn) {
     editor.press("OK");
     expectError("Pole numeru spichrzu nie zostało jeszcze wypełnione");
     editor.type("Numer", "01").press("OK");
-    expectError("istnieje");
+    expectError("Istnieje już zapis o takim kluczu.");
     editor.type("Numer", "'/\"").type("Opis", "Plac").choose("Typ spichrzu", "Towary").type("Narzut", "12,5");
     editor.type("Jednostka miary", "kg").press("OK");
 
