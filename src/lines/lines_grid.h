@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/keys.h"
+#include "platform/ui/grid.h"
+
+namespace sp {
+
+/// A line of `OBROTYT` as the grid shows it.
+struct ShownLine {
+    Row row;
+    /// In order of entry, from 1.
+    int number = 0;
+    std::string classification;
+    std::string barcode;
+};
+
+/// The read-only grid of one document's lines: the lower pane of the registers and the body of the entry windows. Its
+/// columns and headings follow the document. The user may sort it, so a line's place is `currentIndex()`, not
+/// `position()`.
+class PrzegladarkaDokumentow : public Przegladarka<ShownLine> {
+public:
+    /// Whether the PKWiU and EAN-13 columns may be shown: in entry windows.
+    enum class GoodsDetails { No, Yes };
+
+    explicit PrzegladarkaDokumentow(GoodsDetails details = GoodsDetails::No);
+
+    /// Reads the document's lines, keeping the position if it can. The empty key only empties the grid.
+    void aktualizuj(const DocumentKey& key);
+    /// For a register's current header.
+    void follow(const std::optional<Row>& header);
+    /// Sets the columns for a document that is not stored yet.
+    void zmianaKolumn(const Symbol& symbol, bool gross, bool corrected = false);
+
+    const DocumentKey& key() const { return key_; }
+    /// As they were when last read.
+    std::optional<Row> currentLine() const;
+    std::optional<Row> lastLine() const;
+    bool goTo(RowId line);
+
+private:
+    std::vector<Column<ShownLine>> columns() const;
+    std::vector<ShownLine> readLines() const;
+
+    DocumentKey key_;
+    bool lCenyBrutto_ = false;
+    int nTypTransakcji_ = 0;
+    /// A correction's rates read as on the day of the corrected document.
+    Date dDataVAT_;
+    bool lPokazujEAN13_;
+    bool lPokazujPKWiU_;
+};
+
+}  // namespace sp
