@@ -4,6 +4,9 @@
 # A precompiled header names the checkout it was made in, so it is never cached, and ccache hashes a .sum file beside it
 # instead. The headers it was made from are among every object's dependencies, so a change to one is still noticed.
 
+# CMake would also name the header itself, by an absolute path that ccache cannot make relative.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+
 function(spichrz_precompile name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION" "HEADERS;LIBRARIES")
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
