@@ -5,6 +5,7 @@
 #include "core/scheme_list.h"
 #include "core/units.h"
 #include "core/warehouses.h"
+#include "goods/special_goods.h"
 #include "platform/ui/window.h"
 #include "suite/suite_windows.h"
 
@@ -28,6 +29,7 @@ std::vector<WindowClass> moduleWindows() {
         {"PlanSchematowKsiegowan", show<PlanSchematowKsiegowan>},
         {"ZmienSpichrz", [] { ZmienSpichrz(); }},
         // goods
+        {"PlanTowarowSpecjalnych", show<PlanTowarowSpecjalnych>},
         // warehouse_documents
         // registers
         // invoices
