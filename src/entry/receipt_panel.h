@@ -1,12 +1,13 @@
 #pragma once
 
-#include "data/widths.h"
+#include "platform/storage/row.h"
 #include "platform/ui/fields.h"
 
 namespace sp {
 
-/// The row of a header that names the receipt behind an invoice. Its date and its tick show, and hold a value, only
-/// while there is a number. It brings its own captions and is `offset` + 420 units wide: place it with width 0.
+/// The row of a header that names the receipt behind an invoice. Its date and its tick show only
+/// while there is a number, and are emptied with it. It brings its own captions and is `offset` + 420 units wide: place
+/// it with width 0.
 class NaPodstawieParagonu : public Pole {
 public:
     /// The number's box starts so far from the left edge.

@@ -39,7 +39,9 @@ public:
     bool brakWartosci() const override;
     /// Tests whether the number is taken only for receipts and for the invoices of WZ and RR documents.
     bool waliduj() override;
-    /// That test for any symbol, with its message. A free-form number passes, and so does that of the header `except`.
+    /// The first half of `waliduj`: the number is filled in and its month is a month.
+    bool checkComplete();
+    /// The second half, for any symbol. A free-form number passes, and so does that of the header `except`.
     bool checkFree(RowId except = 0);
     /// The units that it takes.
     int width() const { return width_; }
@@ -55,6 +57,7 @@ private:
     std::vector<MenuItem> menu() override;
     void zmianaMiesiaca() override;
     void zmiana3Czlonu();
+    void zmianaCzyDowolny(bool on);
     InvoiceNumber parts() const;
 
     Symbol symbol_;
@@ -65,9 +68,8 @@ private:
     std::vector<Control*> numbered_;
     int width_ = 0;
     bool dowolny_ = false;
-    bool wasFreeForm_ = false;
     std::string setText_;
-    InvoiceNumber setParts_;
+    std::optional<InvoiceNumber> setParts_;
 };
 
 }  // namespace sp

@@ -56,6 +56,7 @@ protected:
     virtual void zmianaMiesiaca() = 0;
 
     void changed() const;
+    void offerNextFree();
     bool monthValid() const;
     /// These report what is wrong, move the focus there and answer false.
     bool checkFilled(std::string_view message);
@@ -63,7 +64,7 @@ protected:
 
     PoleTekstowe numer_;
     PoleTekstowe miesiac_{2};
-    PoleTekstowe rok_{4};
+    PoleTekstowe rok_;
     PrzyciskZIkona przycisk_{{.icon = Icon::List}};
     /// The number or the month was typed since a free number was last fetched.
     bool recznaModyfikacja_ = false;
