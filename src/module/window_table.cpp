@@ -7,6 +7,13 @@
 #include "core/warehouses.h"
 #include "goods/special_goods.h"
 #include "platform/ui/window.h"
+#include "reports/abc_report.h"
+#include "reports/customer_turnover.h"
+#include "reports/goods_turnover.h"
+#include "reports/slow_moving.h"
+#include "reports/total_stock.h"
+#include "reports/trade_statements.h"
+#include "reports/turnover_statement.h"
 #include "suite/suite_windows.h"
 
 namespace sp {
@@ -42,6 +49,14 @@ std::vector<WindowClass> moduleWindows() {
         // prices
         // stocktaking
         // reports
+        {"RaportSprzedazy", show<RaportSprzedazy>},
+        {"RaportZakupow", show<RaportZakupow>},
+        {"RaportABC", show<RaportABC>},
+        {"ZestawienieObrotow", show<ZestawienieObrotow>},
+        {"RaportObrotowPodsumowany", show<RaportObrotowPodsumowany>},
+        {"RaportPodsumowaniaObrotowKontrachentow", show<RaportPodsumowaniaObrotowKontrachentow>},
+        {"RaportSpichrzu", show<RaportSpichrzu>},
+        {"RaportTerminarzaTowarow", show<RaportTerminarzaTowarow>},
     };
     // clang-format on
 }

@@ -51,6 +51,8 @@ struct FilterBase::Entry {
     std::string words;
     /// What the caption is short for, on a printout.
     std::string subject;
+    bool enabled = true;
+    std::function<void(Signs)> restore;
 };
 
 class FilterBase::Dialog : public OknoModalne {
@@ -109,6 +111,9 @@ private:
         if (entry.kind == Entry::Kind::Heading) return panel.label(entry.caption, {0, y}).setBold();
         line.box = &panel.place(panel.make<PoleZaznaczenia>(entry.caption), {0, y});
         line.box->ustawDana(*entry.on);
+        for (Pole* field : {static_cast<Pole*>(line.box), line.fields.sign.get(), line.fields.value.get()}) {
+            if (field && !entry.enabled) field->disable();
+        }
         int x = width - fieldWidth;
         if (line.fields.sign) {
             panel.place(*line.fields.sign, {x, y, signWidth}).setLabel(entry.caption + " (znak)");
@@ -161,6 +166,32 @@ std::vector<std::string> FilterBase::describe() const {
     return lines;
 }
 
+void FilterBase::enable(std::string_view caption, bool on) {
+    for (const auto& entry : entries_) {
+        if (entry->caption == caption) entry->enabled = on;
+    }
+}
+
+void FilterBase::setCaption(int criterion, std::string_view caption) {
+    for (const auto& entry : entries_) {
+        if (entry->kind == Entry::Kind::Criterion && criterion-- == 0) entry->caption = caption;
+    }
+}
+
+void FilterBase::reset(Signs signs) {
+    for (const auto& entry : entries_) {
+        if (entry->restore) entry->restore(signs);
+    }
+}
+
+void FilterBase::onReset(std::function<void(Signs)> restore) {
+    Entry& entry = *entries_.back();
+    entry.restore = [&entry, words = entry.words, restore = std::move(restore)](Signs signs) {
+        entry.words = words;
+        restore(signs);
+    };
+}
+
 void FilterBase::addCriterion(std::string_view caption, bool& on, std::function<std::unique_ptr<Pole>()> make,
                               std::function<Cell(Pole&)> take) {
     Entry entry{Entry::Kind::Criterion, std::string(caption), &on, [make] { return Entry::Fields{make()}; },
@@ -179,6 +210,7 @@ FilterBase::Kept<bool> FilterBase::switchCriterion(std::string_view caption, boo
     const auto setting = std::make_shared<Setting<bool>>(Setting<bool>{on});
     entries_.push_back(std::make_shared<Entry>(Entry{Entry::Kind::Criterion, std::string(caption), &setting->on,
                                                      nullptr, [setting](Entry::Fields&) { return std::string(); }}));
+    onReset([setting, on](Signs) { setting->on = on; });
     return setting;
 }
 
@@ -200,6 +232,7 @@ FilterBase::Kept<FilterBase::Bound> FilterBase::amountCriterion(std::string_view
     };
     entries_.push_back(
         std::make_shared<Entry>(Entry{Entry::Kind::Criterion, std::string(caption), &setting->on, make, take}));
+    onReset([setting, sign](Signs signs) { *setting = {false, {signs == Signs::Keep ? setting->value.sign : sign}}; });
     return setting;
 }
 

@@ -34,6 +34,14 @@ public:
     /// The criteria that are on, in words, for a printout.
     std::vector<std::string> describe() const;
 
+    /// A disabled criterion is shown greyed, as it stands.
+    void enable(std::string_view caption, bool on);
+    /// Criteria count from 0, in the order added.
+    void setCaption(int criterion, std::string_view caption);
+    enum class Signs { Reset, Keep };
+    /// Every criterion goes back to how it started.
+    void reset(Signs signs = Signs::Reset);
+
 protected:
     /// What a criterion stands at since the last "OK".
     template <class T>
@@ -74,6 +82,10 @@ protected:
                     return Cell();
                 }
             });
+        onReset([setting, known, start = *setting, knownAtStart = *known](Signs) {
+            *setting = start;
+            *known = knownAtStart;
+        });
         return setting;
     }
     template <class T>
@@ -96,6 +108,8 @@ private:
     /// `make` answers a field that shows the setting; `take` stores the field's value and answers it for `describe`.
     void addCriterion(std::string_view caption, bool& on, std::function<std::unique_ptr<Pole>()> make,
                       std::function<Cell(Pole&)> take);
+    /// For the criterion added last.
+    void onReset(std::function<void(Signs)> restore);
 
     std::vector<std::shared_ptr<Entry>> entries_;
 };

@@ -28,6 +28,16 @@ std::vector<int> textRanks(const std::vector<Value>& values) {
     return ranks;
 }
 
+/// Figures sort by their value, also with a unit after them: "12,50%", "45 dni".
+Value sortValue(Value value, bool standsRight) {
+    if (const auto* number = std::get_if<int>(&value)) return Decimal(*number);
+    if (const auto* words = std::get_if<std::string>(&value); words && standsRight) {
+        const std::string shown = text::trim(*words);
+        if (const auto figure = Decimal::parse(shown.substr(0, shown.find_first_of(" %")))) return *figure;
+    }
+    return value;
+}
+
 GridRows::Handle borrowed(const void* row) {
     return {GridRows::Handle(), row};
 }
@@ -66,9 +76,7 @@ void MemoryRows::sortShown() {
     std::vector<Value> values;
     values.reserve(shown_.size());
     for (const int index : shown_) {
-        Value value = sortKey_(access_.row(index), nullptr).value;
-        if (const auto* number = std::get_if<int>(&value)) value = Decimal(*number);
-        values.push_back(std::move(value));
+        values.push_back(sortValue(sortKey_(access_.row(index), nullptr).value, sortKeyStandsRight_));
     }
     const std::vector<int> ranks = textRanks(values);
     const auto less = [&](int a, int b) {
@@ -114,6 +122,7 @@ void MemoryRows::walk(const Visitor& visit) {
 
 void MemoryRows::sort(const AnyColumn* column, bool descending) {
     sortKey_ = column ? column->read : nullptr;
+    sortKeyStandsRight_ = column && column->options.right;
     descending_ = descending;
 }
 

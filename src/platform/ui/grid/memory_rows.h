@@ -34,6 +34,7 @@ private:
     std::vector<int> shown_;
     const void* total_ = nullptr;
     AnyColumn::Reader sortKey_;
+    bool sortKeyStandsRight_ = false;
     bool descending_ = false;
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+// How reports read documents: the headers into a map with one query, then the lines with another.
+
+#include <memory>
+#include <unordered_map>
+
+#include "data/keys.h"
+
+namespace sp {
+
+/// What reports need of a header. The rows of one document share it.
+struct ReportHeader {
+    DocumentKey key;
+    Date date;
+    std::string customer;
+    std::string representative;
+    std::string invoice;
+    Date invoiceDate;
+    bool grossPrices = false;
+    std::string currency;
+    Decimal rate;
+    /// Among the headers read with it, from 0; -1 for the stand-in of a line that has lost its header.
+    int place = -1;
+
+    bool stored() const { return place >= 0; }
+    /// For rows that belong to no document.
+    static const std::shared_ptr<const ReportHeader>& none();
+};
+using SharedHeader = std::shared_ptr<const ReportHeader>;
+
+/// Headers of documents or of offers, to be found by their lines.
+class HeaderMap {
+public:
+    explicit HeaderMap(const Query& headers);
+
+    /// A line without a header gets a stand-in: its own date, no customer, net prices in złoty.
+    const SharedHeader& of(const Row& line);
+    int size() const { return static_cast<int>(headers_.size()); }
+
+private:
+    std::unordered_map<DocumentKey, SharedHeader> headers_;
+    SharedHeader last_ = ReportHeader::none();
+};
+
+/// A line holds its keys, name, unit, date, quantities, prices, discounts, rates and cost, and nothing else.
+using LineVisitor = std::function<void(const SharedHeader& header, const Row& line)>;
+
+/// Visits the lines of these headers that meet the condition, in order of entry, under a progress window.
+void walkDocuments(const Query& headers, const Condition& lines, std::string_view progressText,
+                   const LineVisitor& visit);
+/// The same for a few lines, such as those of one item, in their query's order.
+void walkLines(const Query& lines, std::string_view progressText, const LineVisitor& visit);
+
+}  // namespace sp

@@ -1,0 +1,42 @@
+#pragma once
+
+// What a document line counts for in a report.
+
+#include "reports/document_walk.h"
+
+namespace sp {
+
+/// Sales as reports count them. Joined documents repeat lines that are counted already.
+inline constexpr SymbolGroup reportedSales{"WZ", "FA", "KWZ", "KFA"};
+/// What was bought from suppliers and farmers.
+inline constexpr SymbolGroup reportedPurchases{"PZ", "KPZ", "RR", "KRR"};
+
+/// A quantity at a unit price after discount: in the document's currency, net or gross as the document is.
+struct LineAmount {
+    Decimal quantity;
+    Decimal price;
+    int vatCode = 0;
+
+    bool operator==(const LineAmount&) const = default;
+};
+
+/// How a report reads corrections.
+struct Pairing {
+    /// Their lines count twice; those of any other correction count once, as ordinary lines.
+    SymbolGroup corrections;
+    /// The discount of a line that stood at quantity 0 before the correction.
+    Field<Decimal> discountFromZero;
+};
+
+/// Rounded to the decimals of prices.
+Decimal discountedPrice(Decimal price, Decimal discount);
+
+/// One amount, or the correction pair: the state before, taken back, then the state after. The latter shows one kind
+/// of change only: the VAT rate, or else the quantity, or else the price.
+std::vector<LineAmount> amountsOf(const Row& line, const Pairing& pairing);
+
+/// In the document's currency. A firm that pays no VAT takes every price as it stands.
+Decimal netPriceOf(const LineAmount& amount, const ReportHeader& header, Date date);
+Decimal grossPriceOf(const LineAmount& amount, const ReportHeader& header, Date date);
+
+}  // namespace sp
