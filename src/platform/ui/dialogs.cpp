@@ -78,6 +78,7 @@ std::optional<std::string> chooseFile(const FileChoice& choice, QFileDialog::Acc
     constexpr std::string_view lastFolder = "pliki/folder";
     QFileDialog dialog(qt::boxParent(), qt::toQt(choice.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDirectory(qt::toQt(preferences::get(lastFolder).value_or(qt::fromQt(QDir::homePath()))));

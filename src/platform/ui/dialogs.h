@@ -50,6 +50,8 @@ struct FileChoice {
     /// Captions with their patterns: "Pliki przesunięć (*.mm)".
     std::vector<std::string> filters;
     std::string proposedName;
+    /// False when the caller asks in its own words.
+    bool confirmOverwrite = true;
 };
 std::optional<std::string> chooseFileToOpen(const FileChoice& choice);
 std::optional<std::string> chooseFileToSave(const FileChoice& choice);
