@@ -5,6 +5,8 @@
 
 namespace sp {
 
+class OknoEdycji;
+
 /// The buttons that stand between "Wybierz" and "Anuluj", in the order given.
 enum class PickerButton { New, Clone, Edit, Turnover, Sales, Search, All, Reservations, Warehouse };
 
@@ -51,6 +53,8 @@ public:
     /// Applies the current warehouse and the switch to the rows, the stock columns and the window's title.
     void aktualizuj();
     void useColumns(const std::vector<PickerColumn>& columns, const PickerPrices& prices);
+    /// Sorts by the index, the name or the barcode, if the grid has that column.
+    void restoreSort(const std::string& column);
 
     void nowy();
     void edytuj();
@@ -61,10 +65,13 @@ public:
     bool lPokazWszystkie = true;
 
 private:
+    void follow(const std::shared_ptr<OknoEdycji>& editor);
+
     Window& window_;
     Symbol symbol_;
     bool servicesOnly_;
     std::vector<std::string> stockColumns_;
+    std::vector<std::string> sharedSorts_;
     std::string appliedTitle_;
 };
 

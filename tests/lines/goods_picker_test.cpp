@@ -1,0 +1,116 @@
+#include "lines/goods_picker.h"
+
+#include "support/firm.h"
+
+namespace sp::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using enum PickerColumn;
+
+class GoodsPicker : public FirmTest {
+protected:
+    GoodsPicker() {
+        firm.goods("DESKA").name("Sosna").stock(5).reserved(8).price(100).cost(43);
+        firm.goods("KANT").name("Buk").price(10);
+        firm.service("TRANSPORT").price(50);
+        firm.warehouse("02").name("Usługi").kind(warehouse_kind::services);
+        firm.service({"02", "MONTAŻ"});
+
+        setup = {
+            .layoutKey = testing::UnitTest::GetInstance()->current_test_info()->name(),
+            .symbol = "WZ",
+            .columns = {Index, Name, SalePrice, PurchasePrice, Available, Unit, Reserved, Ean, Vat},
+            .buttons = {PickerButton::New, PickerButton::Clone, PickerButton::Edit, PickerButton::Turnover,
+                        PickerButton::Search, PickerButton::All, PickerButton::Reservations, PickerButton::Warehouse},
+            .chosen = [this](const GoodsKey& goods) { events.push_back(goods.index); },
+            .cancelled = [this] { events.emplace_back("cancelled"); },
+        };
+    }
+
+    Screen pick() {
+        act([&] { open<OknoWyboruTowaru>(setup); });
+        return window("Wybierz");
+    }
+
+    GoodsPickerSetup setup;
+    Texts events;
+};
+
+TEST_F(GoodsPicker, ListsWhatSuitsTheDocument) {
+    const struct {
+        Symbol symbol;
+        bool servicesOnly;
+        Texts everything;
+        Texts available;
+    } cases[] = {
+        {"WZ", false, {"DESKA", "KANT", "TRANSPORT"}, {"DESKA", "TRANSPORT"}},
+        {"RW", false, {"DESKA", "KANT"}, {"DESKA"}},
+        {"PW", false, {"DESKA", "KANT"}, {"DESKA"}},
+        {"PR", false, {"DESKA", "KANT", "TRANSPORT"}, {"DESKA"}},
+        {"FA", true, {"TRANSPORT"}, {"TRANSPORT"}},
+    };
+    for (const auto& one : cases) {
+        setup.symbol = one.symbol;
+        setup.servicesOnly = one.servicesOnly;
+        auto picker = pick();
+        EXPECT_EQ(picker.grid().column("Indeks"), one.everything) << one.symbol;
+        EXPECT_EQ(picker.key(Key::F8).grid().column("Indeks"), one.available) << one.symbol;
+        picker.key(Key::F8).key(Key::F10);
+    }
+}
+
+TEST_F(GoodsPicker, RemembersTheSwitchTheSortAndTheLastChoice) {
+    changeOptions([](Options& options) { options.ZapamietajPozycjeWyboruTowaru = true; });
+    pick().key(Key::F8).grid().sortBy("Nazwa").select("Indeks", "TRANSPORT").activate();
+    EXPECT_THAT(events, ElementsAre("TRANSPORT"));
+    EXPECT_EQ(OknoWyboruTowaru::oInstance(), nullptr);
+
+    auto picker = pick();
+    EXPECT_NE(OknoWyboruTowaru::oInstance(), nullptr);
+    EXPECT_EQ(picker.title(), "Wybierz towar bądź usługę [Spichrz 01 Główny - tylko dostępne pozycje]");
+    EXPECT_EQ(picker.grid().current("Indeks"), "TRANSPORT");
+    EXPECT_THAT(picker.key(Key::F8).grid().column("Indeks"), ElementsAre("KANT", "DESKA", "TRANSPORT"));
+}
+
+TEST_F(GoodsPicker, ShowsTheCustomersPricesOnTheDocumentsTerms) {
+    changeOptions([](Options& options) { options.WyroznijCenyIndywidualne = true; });
+    firm.goods("DESKA").priceFor("ALFA", 86);
+    firm.goods("KANT").priceFor("ALFA", 10, price_change::percent);
+    setup.prices = {.customer = "ALFA", .currency = "EUR", .rate = 4.3_d, .saleGross = true};
+    auto grid = pick().grid();
+
+    EXPECT_EQ(grid.cell(0, "Cena sprzedaży 1"), "24,60");
+    EXPECT_EQ(grid.cell(0, "Cena"), "10,00");
+    EXPECT_THAT(grid.column("Dostępny stan"), ElementsAre("0,000", "0,000", "Usługa"));
+    EXPECT_EQ(grid.background(0), (Color{128, 128, 255}));
+    EXPECT_EQ(grid.background(1), (Color{255, 128, 128}));
+    EXPECT_EQ(grid.background(2), std::nullopt);
+}
+
+TEST_F(GoodsPicker, FollowsTheWarehouse) {
+    auto picker = pick().key(Key::F9);
+    top().grid().select("Spichrz", "02").activate();
+
+    EXPECT_THAT(picker.grid().column("Indeks"), ElementsAre("MONTAŻ"));
+    EXPECT_THAT(picker.grid().headings(), Not(Contains("Dostępny stan")));
+
+    setup.symbol = "RW";
+    picker.close();
+    EXPECT_FALSE(pick().press("Wybierz").isOpen());
+    EXPECT_THAT(events, ElementsAre("cancelled", "cancelled"));
+}
+
+TEST_F(GoodsPicker, HandsAScanToItsOwnerAfterClosing) {
+    EXPECT_TRUE(pick().scan("5901234123457").isOpen());
+    top().close();
+
+    setup.scanned = [this](const std::string& code) { events = {OknoWyboruTowaru::oInstance() ? "open" : code}; };
+    pick().scan("5901234123457");
+    EXPECT_THAT(events, ElementsAre("5901234123457"));
+}
+
+}  // namespace
+}  // namespace sp::test
