@@ -7,6 +7,7 @@
 #include "core/warehouses.h"
 #include "goods/special_goods.h"
 #include "platform/ui/window.h"
+#include "prices/price_list.h"
 #include "reports/abc_report.h"
 #include "reports/customer_turnover.h"
 #include "reports/goods_turnover.h"
@@ -47,6 +48,7 @@ std::vector<WindowClass> moduleWindows() {
         // offers
         // production
         // prices
+        {"PlanCennika", show<PlanCennika>},
         // stocktaking
         // reports
         {"RaportSprzedazy", show<RaportSprzedazy>},
