@@ -116,9 +116,26 @@ public:
         out_ << "TRUE";
     }
 
+    /// Asked for a few rows in order of entry, PostgreSQL likes to walk the record numbers through all other years or
+    /// warehouses until it meets them. When an order holds just these rows, its last field is written as a range and
+    /// sorted by, which only that order's index can serve.
+    void steerToOrder() {
+        if (!out_.dialect().plansJoins || !query_.sort.keys.empty() || effectiveKeys(query_.sort, nullptr).empty()) {
+            return;
+        }
+        std::size_t longest = 0;
+        for (const Order& order : table_.declaration().orders) {
+            const auto fixed = [&](const AnyField& field) { return fixedValue(field) != nullptr; };
+            if (order.fields.size() <= longest || !std::ranges::all_of(order.fields, fixed)) continue;
+            longest = order.fields.size();
+            steering_ = &own(order.fields.back());
+        }
+    }
+
     void orderBy() {
-        const auto keys = effectiveKeys(query_.sort, nullptr);
+        auto keys = effectiveKeys(query_.sort, nullptr);
         if (keys.empty()) return;
+        if (steering_) keys.emplace(keys.begin(), *steering_, query_.sort.reversed);
         out_ << " ORDER BY ";
         out_.separated(keys, ", ", [&](const SortKey& key) { out_ << key.field << (key.descending ? " DESC" : ""); });
     }
@@ -237,6 +254,10 @@ private:
         }
         Cell cell = *toCell(field, test.value);
         if (!inCodePage(cell.text)) return constant(test.comparison == Comparison::NotEqual);
+        if (&field == steering_ && test.comparison == Comparison::Equal) {
+            out_ << "(" << field << " BETWEEN " << cell << " AND " << cell << ")";
+            return;
+        }
         out_ << field << symbolOf(test.comparison) << std::move(cell);
     }
 
@@ -391,6 +412,7 @@ private:
     const Query::Data& query_;
     const Table& table_;
     int depth_;
+    const AnyField* steering_ = nullptr;
     std::vector<const Node*> conjuncts_;
 };
 
@@ -409,6 +431,7 @@ std::string columnList(std::span<const AnyField> fields) {
 Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span<const int> fields, Range range) {
     Writer out(dialect);
     Clauses clauses(out, query);
+    if (range.count) clauses.steerToOrder();
     const auto select = [&](Clauses::Part part) {
         out << "SELECT " << idField;
         for (const int index : fields) out << ", " << query.table->fields()[index];
