@@ -101,7 +101,7 @@ private:
     static int columnWidth(const Lines& lines) {
         int width = 0;
         for (const Line& line : lines) {
-            width = std::max(width, 35 + Napis::widthOf(line.entry->caption) + (line.fields.value ? fieldWidth : 0));
+            width = std::max(width, 42 + Napis::widthOf(line.entry->caption) + (line.fields.value ? fieldWidth : 0));
         }
         return width;
     }
