@@ -151,7 +151,8 @@ private:
     bool openHeaderIsValid();
     bool appendHeader(const std::function<bool(const Row&)>& alongWith);
     Row newHeader() const;
-    void followHeader();
+    /// Takes the header as it is stored now, and with a new number that number's section.
+    void followHeader(const Row& stored);
     void usunNaglowek();
     bool deleteHeaderIfEmpty();
     void zmienSekcje();

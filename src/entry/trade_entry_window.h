@@ -32,8 +32,9 @@ protected:
     /// Shows `zbiornik_` at the remembered level, with "Edytuj nagłówek" beside its top row, and the grid below it.
     /// Call it after the fields are placed. The top row is at y `height` - 25.
     void showHeaderAndLines(int height);
-    /// Puts "Netto" and "Brutto" on the button bar, or "Razem" in a firm that pays no VAT.
-    void addTotals();
+    /// Puts "Netto" and "Brutto" on the button bar, or one of them as "Razem" in a firm that pays no VAT.
+    void addTotals() { addTotals(brutto_); }
+    void addTotals(PoleZlotowki& onlyTotal);
     /// Takes the customer, transaction type, tax number, currency, rate and kind of prices from any header.
     void wczytajWarunki(const Row& header);
 
