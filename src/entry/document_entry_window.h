@@ -27,8 +27,8 @@ protected:
     /// The correction's `data_` is not before this day, or else the message, the day and a full stop are shown.
     bool datedNotBefore(Date corrected, std::string_view message);
     /// "Rozpocznij", after the window's own checks: requires the reason if it was asked for, then stores the header
-    /// and a copy of every corrected line, dated `lineDate`, and shows them. `wypelnijNaglowek` finds the link, the
-    /// reason and the basis of exemption already in the row. The caller then sets the buttons.
+    /// and a copy of every corrected line, dated `lineDate`, and shows them. The link, the reason and the basis of
+    /// exemption are added to what `wypelnijNaglowek` writes. The caller then sets the buttons.
     bool storeCorrection(Date lineDate);
     /// The header of the document that this window corrects; throws `Failure` when it is gone.
     Row correctedHeader() const;
@@ -39,8 +39,6 @@ protected:
     /// True when a new correction changes nothing and the user, asked, would rather not go on.
     bool brakZmianKorekty();
 
-    /// For `moznaUsunacTowar`: refuses, with a message, a line of a stored receipt whose goods are no longer there.
-    bool stockAllowsRemoval(const Row& line) const;
     /// The texts of "Usuń dok.".
     struct Deletion {
         /// Begins the refusal of a document whose goods are no longer there; the item follows.
@@ -63,7 +61,7 @@ protected:
     bool moznaZmienicTowar(const Row& line) override;
     /// `lineIsRemovable`, then the question.
     bool moznaUsunacTowar(const Row& line) override;
-    /// The refusals alone, for a window that asks in other words.
+    /// The refusals alone, for a window that asks in other words. That of a posted document is silent.
     bool lineIsRemovable(const Row& line);
     /// The refusal to remove a line that stands for a corrected one.
     virtual std::string copiedLineMessage() const;

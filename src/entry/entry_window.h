@@ -120,6 +120,7 @@ protected:
 
     /// Closes the picker, inserts the item, and opens the line's dialog if a line was inserted.
     void goodsChosen(const GoodsKey& goods);
+    void closePicker();
     /// Insert adds, Delete removes and Enter changes a line.
     void bindLineKeys();
     /// Fields that are open only while the header is. The date and the customer are among them from the start.
@@ -157,7 +158,6 @@ private:
     bool deleteHeaderIfEmpty();
     void zmienSekcje();
     void ZmianaNumeruDokumentuPrzezEdycjeNaglowka(const Row& saved);
-    void closePicker();
 
     std::optional<Row> header_;
     /// The open header as it was when it passed the checks: its fields stay usable beside the picker.

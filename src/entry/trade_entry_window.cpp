@@ -161,6 +161,11 @@ bool TradeEntryWindow::domyslnieBrutto() const {
     return settings().CenyBrutto;
 }
 
+void TradeEntryWindow::ustawWCenachBrutto() {
+    grossIsChoice_ = false;
+    if (NaglowekAktywny()) ustalWCenachBrutto();
+}
+
 void TradeEntryWindow::ustalWCenachBrutto() {
     const bool forced = cenaBruttoWymuszona();
     const bool wasChoice = std::exchange(grossIsChoice_, cenaBruttoAktywna() && !forced);

@@ -63,6 +63,8 @@ protected:
     virtual bool cenaBruttoAktywna() const { return true; }
     virtual bool cenaBruttoWymuszona() const { return false; }
     virtual bool domyslnieBrutto() const;
+    /// Sets the box by these rules, dropping the user's choice.
+    void ustawWCenachBrutto();
 
     /// By default inserts the item and opens the line's dialog.
     virtual void addScanned(const GoodsKey& goods, const NewLine& scanned);
