@@ -255,8 +255,9 @@ void DocumentEntryWindow::koryguj(std::string_view nothingLeftMessage) {
 bool DocumentEntryWindow::brakZmianKorekty() {
     const std::optional<Row> header = Korekta() ? storedHeader() : std::nullopt;
     return header && !correctsAnything(*header) &&
-           !pytanie("Nie wprowadzono żadnej korekty. Korektę możesz również wprowadzić w polu Uwagi.\r\n\r\n"
-                    "Czy chcesz kontynuować?");
+           !pytanie(
+               "Nie wprowadzono żadnej korekty. Korektę możesz również wprowadzić w polu Uwagi.\r\n\r\n"
+               "Czy chcesz kontynuować?");
 }
 
 }  // namespace sp

@@ -16,6 +16,7 @@
 #include "reports/trade_statements.h"
 #include "reports/turnover_statement.h"
 #include "suite/suite_windows.h"
+#include "warehouse_documents/document_window.h"
 
 namespace sp {
 namespace {
@@ -39,6 +40,7 @@ std::vector<WindowClass> moduleWindows() {
         // goods
         {"PlanTowarowSpecjalnych", show<PlanTowarowSpecjalnych>},
         // warehouse_documents
+        {"NowyDokumentSpichrzu", show<NowyDokumentSpichrzu>},
         // registers
         // invoices
         // posting

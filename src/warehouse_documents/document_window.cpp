@@ -63,15 +63,10 @@ void NowyDokumentSpichrzu::TworzPola(const std::optional<Row>& source) {
     addTotals(netto_);
 
     switch (request_.mode) {
-        case EntryMode::New:
-            addEntryButtons(true);
-            return startNew();
-        case EntryMode::Edit:
-            return addEntryButtons(!fiscalReceipt(*source));
-        case EntryMode::Preview:
-            return addPreviewButtons();
-        case EntryMode::Correction:
-            return startCorrection(*source);
+        case EntryMode::New: addEntryButtons(true); return startNew();
+        case EntryMode::Edit: return addEntryButtons(!fiscalReceipt(*source));
+        case EntryMode::Preview: return addPreviewButtons();
+        case EntryMode::Correction: return startCorrection(*source);
     }
 }
 

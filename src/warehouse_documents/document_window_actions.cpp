@@ -19,10 +19,12 @@ bool settled(const Row& header) {
 bool wantsInvoice(const Row& header) {
     if (settled(header)) return false;
     if ((header[LFAKT] || header[LFAKT_SF]) &&
-        pytanieZMozliwosciaZapamietania("Dokument nie został jeszcze zafakturowany. Czy chcesz wystawić fakturę teraz?"))
+        pytanieZMozliwosciaZapamietania(
+            "Dokument nie został jeszcze zafakturowany. Czy chcesz wystawić fakturę teraz?"))
         return true;
-    return header[LPARA] && pytanieZMozliwosciaZapamietania(
-                                "Do dokumentu nie został jeszcze wystawiony paragon. Czy chcesz wystawić paragon teraz?");
+    return header[LPARA] &&
+           pytanieZMozliwosciaZapamietania(
+               "Do dokumentu nie został jeszcze wystawiony paragon. Czy chcesz wystawić paragon teraz?");
 }
 
 bool wantsPosting(const Row& header) {
