@@ -18,14 +18,13 @@ void showHelp(Control& control, std::string_view text) {
     QWidget* body = window->impl().body;
     delete body->findChild<QLabel*>(name);
 
-    auto* note = new QLabel(qt::toQt(text), body);
+    auto* note = new QLabel(qt::toQt(text), body, Qt::ToolTip);
     note->setObjectName(name);
     note->setTextFormat(Qt::PlainText);
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     note->setStyleSheet("background: #ffffdc; color: black; border: 1px solid gray; padding: 2px");
     note->adjustSize();
-    const QPoint below = field->mapTo(body, QPoint(0, field->height() + 1));
-    note->move(std::min(below.x(), body->width() - note->width()), std::min(below.y(), body->height() - note->height()));
+    note->move(field->mapToGlobal(QPoint(0, field->height() + 1)));
     note->show();
     QTimer::singleShot(milliseconds, note, &QObject::deleteLater);
 }
