@@ -6,8 +6,7 @@
 namespace sp::bench {
 namespace {
 
-const Work nextDocument("next_document_number",
-                        [](Run& run) { run.measure([] { nextDocumentKey("WZ", today()); }); });
+const Work nextDocument("next_document_number", [](Run& run) { run.measure([] { nextDocumentKey("WZ", today()); }); });
 
 const Work nextInvoice("next_invoice_number", [](Run& run) { run.measure([] { nextInvoiceNumber("FA", today()); }); });
 

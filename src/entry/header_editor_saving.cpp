@@ -67,7 +67,8 @@ bool EdycjaNaglowka::checkNumbers() {
     if (!CzyNumerFaktury() && editedKey() != DocumentKey::of(rekord()) && !numer_.waliduj()) return false;
     if (!issued() || !invoiceNumberInParts()) return true;
 
-    const bool leftFreeForm = numerFaktury_.mozeBycDowolny && rekord()[obrotyd::FAKTURA_DN] && !numerFaktury_.czyDowolny();
+    const bool leftFreeForm =
+        numerFaktury_.mozeBycDowolny && rekord()[obrotyd::FAKTURA_DN] && !numerFaktury_.czyDowolny();
     if (!leftFreeForm && text::trim(numerFaktury_.pobierzDana()) == text::trim(rekord()[obrotyd::FAKTURA])) return true;
     return numerFaktury_.checkComplete() && numerFaktury_.checkFree(rekord().id());
 }

@@ -37,9 +37,9 @@ protected:
 };
 
 TEST_F(HeaderEditor, EveryKindOfDocumentOpensItsOwnFieldsAndSavesUnchanged) {
-    const Texts optional = {"Data dokumentu",   "Numer faktury",   "Data faktury",    "Faktura dostawcy",
-                            "Forma płatności",  "Zapłacono",       "Rozlicz całość",  "Forma transportu",
-                            "Na pdst paragonu", "Numer paragonu",  "Data zaliczki",   "Data nabycia",
+    const Texts optional = {"Data dokumentu",          "Numer faktury",  "Data faktury",   "Faktura dostawcy",
+                            "Forma płatności",         "Zapłacono",      "Rozlicz całość", "Forma transportu",
+                            "Na pdst paragonu",        "Numer paragonu", "Data zaliczki",  "Data nabycia",
                             "Data zakończenia dostawy"};
     const Texts invoiced = {"Data faktury", "Forma płatności", "Zapłacono"};
     const struct {

@@ -101,8 +101,15 @@ TEST_F(Numbering, EachKindOfInvoiceCountsItsOwnRows) {
     const auto of = [](const Symbol& symbol, int firstFree, int nextFree) {
         return Case{&invoiceNumbering(symbol), {2025, symbol, 3}, firstFree, nextFree};
     };
-    expect({of("WZ", 3, 5), of("FA+", 3, 5), of("KWZ", 2, 4), of("FP", 2, 21), of("FW", 3, 3), of("RR", 2, 6),
-            of("FZ", 1, 3), of("PZ", 1, 1), {&NumeracjaParagonow, {2025}, 1, 9}});
+    expect({of("WZ", 3, 5),
+            of("FA+", 3, 5),
+            of("KWZ", 2, 4),
+            of("FP", 2, 21),
+            of("FW", 3, 3),
+            of("RR", 2, 6),
+            of("FZ", 1, 3),
+            of("PZ", 1, 1),
+            {&NumeracjaParagonow, {2025}, 1, 9}});
 
     changeSettings([](Settings& own) { own.WspolnaNumeracjaWZ = true; });
     expect({of("WZ", 5, 5), of("KWZ", 5, 5)});
