@@ -3,6 +3,7 @@
 #include <list>
 
 #include "platform/ui/fields.h"
+#include "posting/posting_rules.h"
 #include "suite/fields/ledger_account_field.h"
 
 namespace sp {
@@ -14,28 +15,22 @@ public:
 
     bool changed() const { return !changes().empty(); }
     /// Writes the rules that the user changed, and leaves the rest of the file as it is now.
-    void save() const;
+    void save() const { PostingRules::store(changes()); }
 
 private:
-    struct Values {
-        int account = 0;
-        int settlement = 0;
-        std::string description;
-    };
     struct Rule {
         std::string symbol;
-        Values shown;
+        PostingRules::Rule shown;
         PoleKontaKsiegowego account;
         PoleKontaKsiegowego settlement;
         PoleTekstowe description{200};
-    };
-    struct Change {
-        std::string section;
-        std::string symbol;
-        std::string value;
+
+        PostingRules::Rule values() const {
+            return {account.pobierzDana(), settlement.pobierzDana(), description.pobierzDana()};
+        }
     };
 
-    std::vector<Change> changes() const;
+    std::vector<PostingRules::Change> changes() const;
 
     std::list<Rule> rules_;
 };

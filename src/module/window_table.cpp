@@ -15,6 +15,7 @@
 #include "reports/total_stock.h"
 #include "reports/trade_statements.h"
 #include "reports/turnover_statement.h"
+#include "posting/export_register.h"
 #include "suite/suite_windows.h"
 #include "warehouse_documents/document_window.h"
 
@@ -44,6 +45,7 @@ std::vector<WindowClass> moduleWindows() {
         // registers
         // invoices
         // posting
+        {"PlanEksportowaniaDokumentowSpichrzowych", show<PlanEksportowaniaDokumentowSpichrzowych>},
         // settlement
         // conversion
         // orders
