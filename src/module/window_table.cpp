@@ -7,6 +7,7 @@
 #include "core/warehouses.h"
 #include "goods/special_goods.h"
 #include "platform/ui/window.h"
+#include "posting/export_register.h"
 #include "prices/price_list.h"
 #include "reports/abc_report.h"
 #include "reports/customer_turnover.h"
@@ -15,7 +16,6 @@
 #include "reports/total_stock.h"
 #include "reports/trade_statements.h"
 #include "reports/turnover_statement.h"
-#include "posting/export_register.h"
 #include "suite/suite_windows.h"
 #include "warehouse_documents/document_window.h"
 

@@ -181,7 +181,8 @@ void PlanEksportowaniaDokumentowSpichrzowych::zapiszDoPliku() {
     std::vector<std::string> filters = {"Plik eksportu INI (*.ini)", "Plik eksportu EDI++ (*.epp)",
                                         "Wszystkie pliki (*.*)"};
     if (preferredType() == eppType) std::swap(filters[0], filters[1]);
-    const auto path = chooseFileToSave({.title = "Zapisz dane do pliku...", .filters = filters, .confirmOverwrite = false});
+    const auto path =
+        chooseFileToSave({.title = "Zapisz dane do pliku...", .filters = filters, .confirmOverwrite = false});
     if (!path) return;
     const std::string type = text::lower(text::right(*path, 4));
     if (!mayWrite(*path, type)) return;
