@@ -55,7 +55,6 @@ private:
     void load(const Row& goods);
 
     bool towarWybrany() const { return typ_.pobierzDana(); }
-    void ustawTyp(bool goods);
     void ustalCzyTypEdytowalny();
     void zmienionoTyp();
     void zmianaSpichrzu();
@@ -64,7 +63,6 @@ private:
     void przeliczCeneWazona();
 
     void numeracjaIndeksu();
-    void pierwszyWolny();
     void kolejnyWolny();
     bool barcode(const std::string& code) override;
     void wybierzZdjecie();
@@ -75,6 +73,8 @@ private:
     bool barcodeAccepted() const;
     std::optional<Condition> IstniejeKluczSQL() override;
     bool SaZmiany() override;
+    /// The row that the form was filled from, with what the form holds now, its key aside.
+    Row edited() const;
     void ZapiszZmiany(Row& goods) override;
     Row store() override;
     /// The key that the item is stored under; the form's for a new one.
@@ -83,6 +83,7 @@ private:
     Start start_;
     bool keepsStock_ = false;
     bool showsPrices_ = false;
+    bool postsBySchemes_ = false;
     bool lSaObroty_ = false;
     bool photoChanged_ = false;
     /// The barcode as loaded, which is not questioned again.

@@ -32,7 +32,8 @@ private:
         Decimal uncovered;
         std::vector<ReceiptLine> receipts;
     };
-    class Reader;
+
+    void readReceipts(const Query& lines, const std::function<void()>& working);
 
     std::unordered_map<GoodsKey, Item> items_;
 };

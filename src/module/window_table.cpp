@@ -5,6 +5,7 @@
 #include "core/scheme_list.h"
 #include "core/units.h"
 #include "core/warehouses.h"
+#include "goods/goods_register.h"
 #include "goods/special_goods.h"
 #include "platform/ui/window.h"
 #include "posting/export_register.h"
@@ -39,6 +40,7 @@ std::vector<WindowClass> moduleWindows() {
         {"PlanSchematowKsiegowan", show<PlanSchematowKsiegowan>},
         {"ZmienSpichrz", [] { ZmienSpichrz(); }},
         // goods
+        {"PlanTowarow", show<PlanTowarow>},
         {"PlanTowarowSpecjalnych", show<PlanTowarowSpecjalnych>},
         // warehouse_documents
         {"NowyDokumentSpichrzu", show<NowyDokumentSpichrzu>},
