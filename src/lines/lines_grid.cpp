@@ -73,7 +73,7 @@ std::vector<Column<ShownLine>> PrzegladarkaDokumentow::columns() const {
     return {
         {"Lp", 3, &ShownLine::number, {.frozen = true}},
         {"Spi", 3, words(SPICHRZ)},
-        {"Nazwa", 30, words(NAZWA)},
+        {"Nazwa", 50, words(NAZWA)},
         {"Opis", 30, words(OPIS)},
         {"Cena", 11, priceOrChange},
         {"Rabat", 6, [](const ShownLine& line) { return discountOf(line.row); }},

@@ -58,8 +58,8 @@ bool PlanCennika::init() {
 std::vector<Column<PriceListRow>> PlanCennika::columns() const {
     std::vector<Column<PriceListRow>> columns = {{"Ind", 3, &PriceListRow::individual, {.frozen = true}}};
     if (subject_.listsGoods()) {
-        columns.push_back({"Indeks", 16, indexOf, {.frozen = true}});
-        columns.push_back({"Nazwa", 30, &PriceListRow::name});
+        columns.push_back({"Indeks", 30, indexOf, {.frozen = true}});
+        columns.push_back({"Nazwa", 60, &PriceListRow::name});
     } else if (subject_.listsCustomers()) {
         columns.push_back({"Nazwa skrócona\nkontrahenta", 25, &PriceListRow::customer, {.frozen = true}});
     }

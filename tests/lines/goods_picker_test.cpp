@@ -103,6 +103,20 @@ TEST_F(GoodsPicker, FollowsTheWarehouse) {
     EXPECT_THAT(events, ElementsAre("cancelled", "cancelled"));
 }
 
+TEST_F(GoodsPicker, AnItemMadeOnTheSpotIsReadyToBeChosen) {
+    setup.symbol = "FA";
+    setup.servicesOnly = true;
+    auto picker = pick().press("Klonuj");
+    window("Klonowanie usługi").type("Indeks", "WYWÓZ").type("Nazwa", "Wywóz").press("OK");
+    EXPECT_EQ(picker.grid().current("Cena sprzedaży 1"), "50,00");
+
+    picker.key(Key::F4);
+    window("Edycja danych usługi").type("Nazwa", "Wywóz trocin").press("OK");
+    EXPECT_EQ(picker.grid().current("Nazwa"), "Wywóz trocin");
+    picker.key(Key::F2);
+    EXPECT_THAT(events, ElementsAre("WYWÓZ"));
+}
+
 TEST_F(GoodsPicker, HandsAScanToItsOwnerAfterClosing) {
     EXPECT_TRUE(pick().scan("5901234123457").isOpen());
     top().close();
