@@ -10,6 +10,12 @@
 #include "platform/ui/window.h"
 #include "posting/export_register.h"
 #include "prices/price_list.h"
+#include "registers/correction_register.h"
+#include "registers/invoice_mailing.h"
+#include "registers/invoice_register.h"
+#include "registers/receipt_register.h"
+#include "registers/transfer_register.h"
+#include "registers/warehouse_register.h"
 #include "reports/abc_report.h"
 #include "reports/customer_turnover.h"
 #include "reports/goods_turnover.h"
@@ -45,6 +51,12 @@ std::vector<WindowClass> moduleWindows() {
         // warehouse_documents
         {"NowyDokumentSpichrzu", show<NowyDokumentSpichrzu>},
         // registers
+        {"PlanDokumentowSpichrzu", show<PlanDokumentowSpichrzu>},
+        {"PlanDokumentowKorygujacych", show<PlanDokumentowKorygujacych>},
+        {"PlanPrzesuniec", show<PlanPrzesuniec>},
+        {"PlanFaktur", show<PlanFaktur>},
+        {"PlanParagonow", show<PlanParagonow>},
+        {"DrukowanieWysylanieMailemFaktur", show<DrukowanieWysylanieMailemFaktur>},
         // invoices
         // posting
         {"PlanEksportowaniaDokumentowSpichrzowych", show<PlanEksportowaniaDokumentowSpichrzowych>},

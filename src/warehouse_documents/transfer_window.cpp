@@ -48,7 +48,11 @@ void receiveLine(const DocumentKey& document, const GoodsKey& goods, const Line&
     receipt.stawkaVAT = vat_code::exempt;
     receipt.cenaZakupu = line.price;
     receipt.ilosc = line.quantity;
-    receipt.wykonajOrThrow(TransakcjaTowaru::EmptyLine::Remove);
+    try {
+        receipt.wykonajOrThrow(TransakcjaTowaru::EmptyLine::Remove);
+    } catch (const LockRefused& refusal) {
+        throw LockRefused("Nie można przyjąć towaru \"" + goods.index + "\". " + refusal.what());
+    }
 }
 
 void receive(const Row& header, const std::string& warehouse, const std::vector<Line>& lines) {
