@@ -55,7 +55,7 @@ private:
     AmountFormat priceFormat(std::string unit, bool negative = true) const;
     AmountFormat quantityFormat(bool negative = true) const;
 
-    void fill(const Row& item);
+    void fill(const Row& header, const Row& item);
     void enableFields();
     void wire();
     LineInput input() const;
@@ -77,7 +77,6 @@ private:
     Action changed_;
     std::optional<GoodsLock> section_;
     std::string customer_;
-    int transactionType_ = 0;
     LineContext context_;
     LineLimits limits_;
     int openingVatCode_ = 0;

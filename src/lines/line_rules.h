@@ -31,6 +31,7 @@ struct LineContext {
     bool correctsSale() const { return symbol.in({"KWZ", "KFA", "KFZ"}); }
     /// The user gives a returned quantity and a change of price, not a quantity and a price.
     bool enteredAsChange() const { return correctsPurchase() || (correctsSale() && counterpart); }
+    bool homeCurrency() const;
     bool foreignReceipt() const;
     /// The first price is in the document's currency, and the second is the same price in złoty.
     bool twoCurrencies() const;
@@ -43,6 +44,8 @@ struct LineContext {
 
     Decimal toZloty(Decimal price) const;
     Decimal toCurrency(Decimal price) const;
+    /// "2,000 szt."
+    std::string withUnit(Decimal quantity) const;
 };
 
 /// What the editor's fields hold.

@@ -1,0 +1,169 @@
+// The line editor's form: where its fields stand and what they are called.
+
+#include "data/document_tables.h"
+#include "data/settings.h"
+#include "lines/line_editor.h"
+#include "lines/preferred_price.h"
+#include "navigation/goods.h"
+#include "platform/ui/separator.h"
+
+namespace sp {
+namespace {
+
+constexpr int dialogWidth = 605;
+constexpr int leftLabels = 10;
+constexpr int leftFields = 120;
+constexpr int rightLabels = 325;
+constexpr int rightFields = 435;
+constexpr int fieldWidth = 150;
+constexpr int exemptionWidth = 305;
+constexpr SymbolGroup offeringPriceLevels{"WZ", "WZ+", "FA", "FA+", "FP", "FZ"};
+constexpr char priceChangeCaption[] = "Korekta ceny o kwotę";
+
+/// Rows count from 1, downwards from the window's top.
+int rowY(int top, int row) {
+    return top - row * FormColumn::rowStep;
+}
+
+std::string withBasis(const std::string& caption, bool gross) {
+    if (!oFirma().CzyWVAT) return caption;
+    return caption + (gross ? " brutto" : " netto");
+}
+
+std::string firstPriceCaption(const LineContext& context) {
+    if (context.twoCurrencies() && !context.correction()) return withBasis("Cena zakupu", context.gross);
+    if (context.twoCurrencies() || (context.correctsSale() && context.counterpart)) return priceChangeCaption;
+    return withBasis("Cena sprzedaży", context.showsSalePrice() ? settings().CenyBrutto : context.gross);
+}
+
+std::string secondPriceCaption(const LineContext& context) {
+    if (context.symbol.in({"PZ", "PW", "RR"})) return withBasis("Cena zakupu", context.gross);
+    if (context.symbol == "MM+") return withBasis("Cena przyjęcia", false);
+    if (context.symbol == "BO") return withBasis("Cena", false);
+    if (context.correctsPurchase()) return priceChangeCaption;
+    return context.marginSale() ? "Cena zakupu brutto" : withBasis("Ost. cena zak.", false);
+}
+
+}  // namespace
+
+void EdycjaTowarowDokumentuSpichrzu::layOut() {
+    int height = 350;
+    if (context_.correction()) height += line_[obrotyt::RABAT_RZ].isZero() ? 100 : 130;
+    setSize({dialogWidth, height});
+
+    layOutItem(height);
+    layOutExemption(height);
+    layOutPrices(height);
+    if (context_.correction()) layOutCorrection(height);
+    layOutButtons();
+}
+
+void EdycjaTowarowDokumentuSpichrzu::layOutItem(int top) {
+    FormColumn left = form().column({leftLabels, rowY(top, 1)}, leftFields);
+    left.add("Spichrz", spichrz_, fieldWidth).disable();
+    left.add("Indeks", indeks_, fieldWidth).disable();
+    left.add("Nazwa", nazwa_, rightFields + fieldWidth - leftFields).wymagane();
+    if (context_.symbol == "FZ") {
+        left.add("Jednostka miary", wyborJednostki_, fieldWidth);
+    } else {
+        left.add("Jednostka miary", jednostka_, fieldWidth).disable();
+    }
+    left.add("Typ", typ_, fieldWidth).disable();
+    left.add("Stawka VAT", stawkaVat_, fieldWidth);
+
+    FormColumn right = form().column({rightLabels, rowY(top, 1)}, rightFields);
+    right.add("Symbol PKWiU/PKOB", pkwiu_, fieldWidth);
+    right.add("EAN-13", ean_, fieldWidth).disable();
+}
+
+void EdycjaTowarowDokumentuSpichrzu::layOutExemption(int top) {
+    // In a correction, row 10 holds the largest return.
+    const int height = context_.counterpart ? 85 : 110;
+    form().place(podstawaZwolnienia_, {leftLabels, rowY(top, 7) + 20 - height, exemptionWidth + 2, height});
+    podstawaZwolnienia_.label("Podstawa zwolnienia", {0, height - 20});
+    rodzajPodstawy_.setItems({"przepis ustawy albo aktu wydanego na podstawie ustawy", "przepis dyrektywy 2006/112/WE",
+                              "inna podstawa prawna"});
+    podstawaZwolnienia_.place(rodzajPodstawy_, {0, height - 42, exemptionWidth}).setLabel("Rodzaj podstawy");
+    podstawaZwolnienia_.place(tekstPodstawy_, {0, 0, exemptionWidth, height - 47}).setLabel("Treść podstawy");
+}
+
+void EdycjaTowarowDokumentuSpichrzu::layOutPrices(int top) {
+    const bool priceLevels = context_.symbol.in(offeringPriceLevels);
+    const bool twoCurrencies = context_.twoCurrencies();
+    FormColumn column = form().column({rightLabels, rowY(top, 4)}, rightFields);
+
+    pierwszaCena_.ustaw(priceFormat(context_.currency));
+    if (priceLevels) {
+        PrzyciskZIkona& levels = form().button({"", Icon::List, Key::None, [this] { choosePriceLevel(); }},
+                                               {rightFields + fieldWidth - 20, column.y(), 20});
+        levels.setHint("Ceny sprzedaży");
+    }
+    column.add(firstPriceCaption(context_), pierwszaCena_, priceLevels ? fieldWidth - 22 : fieldWidth);
+
+    drugaCena_.ustaw(priceFormat("zł", twoCurrencies || context_.correctsPurchase() || context_.symbol == "RR"));
+    if (twoCurrencies) {
+        form().place(drugaCena_, {rightFields, column.y(), fieldWidth}).setLabel("W złotych");
+        column.skip();
+    } else {
+        column.add(secondPriceCaption(context_), drugaCena_, fieldWidth);
+    }
+
+    cenaZRabatem_.ustaw(priceFormat(priceLevels || context_.symbol == "PZ" ? context_.currency : ""));
+    dostepnyStan_.ustaw(quantityFormat());
+    ilosc_.ustaw(quantityFormat(context_.correction()));
+    column.add("Narzut", narzut_, fieldWidth);
+    column.add("Rabat", rabat_, fieldWidth);
+    column.add("Cena z rabatem", cenaZRabatem_, fieldWidth).disable();
+    column.add("Dostępny stan", dostepnyStan_, fieldWidth).disable();
+    column.add(context_.enteredAsChange() ? "Zwrot" : "Ilość", ilosc_, fieldWidth);
+}
+
+void EdycjaTowarowDokumentuSpichrzu::layOutCorrection(int top) {
+    if (context_.counterpart) {
+        maksimum_.ustaw(quantityFormat());
+        form().place(context_.correctsSale() ? "Maksymalny zwrot" : "Maksymalna korekta", leftLabels, maksimum_,
+                     {leftFields, rowY(top, 10), fieldWidth});
+        maksimum_.disable();
+    }
+    const auto layOutSide = [&](Side& side, std::string_view heading, int labelX, int fieldX) {
+        form().label(heading, {labelX, rowY(top, 11)}).setBold();
+        FormColumn column = form().column({labelX, rowY(top, 12)}, fieldX);
+        side.ilosc.ustaw(quantityFormat());
+        side.cena.ustaw(priceFormat(context_.currency));
+        side.zRabatem.ustaw(priceFormat(context_.currency));
+        column.add("Ilość", side.ilosc, fieldWidth).disable();
+        column.add("Cena", side.cena, fieldWidth).disable();
+        if (!line_[obrotyt::RABAT_RZ].isZero()) column.add("Z rabatem", side.zRabatem, fieldWidth).disable();
+    };
+    form().place(form().make<Linia>(), {0, rowY(top, 10) - 8, dialogWidth, 3});
+    layOutSide(przedKorekta_, "Przed korektą", leftLabels, leftFields);
+    layOutSide(poKorekcie_, "Po korekcie", rightLabels, rightFields);
+}
+
+void EdycjaTowarowDokumentuSpichrzu::layOutButtons() {
+    addOkCancel([this] { zmienWartosci(); });
+    const GoodsKey goods = GoodsKey::of(line_);
+    form()
+        .button({"", Icon::Sales, Key::F6, [=, this] { navigation::showSalesHistory(goods, customer_); }},
+                {dialogWidth - 62, 10, 25, 25})
+        .setHint("Historia sprzedaży");
+    form()
+        .button({"", Icon::Turnover, Key::F7, [=, this] { navigation::showTurnoverHistory(goods, customer_); }},
+                {dialogWidth - 35, 10, 25, 25})
+        .setHint("Historia obrotów");
+}
+
+AmountFormat EdycjaTowarowDokumentuSpichrzu::priceFormat(std::string unit, bool negative) const {
+    return {.decimals = settings().SpichrzIMPP, .negative = negative, .unit = std::move(unit)};
+}
+
+AmountFormat EdycjaTowarowDokumentuSpichrzu::quantityFormat(bool negative) const {
+    return {.decimals = context_.quantityDecimals, .negative = negative, .unit = "jm."};
+}
+
+void EdycjaTowarowDokumentuSpichrzu::choosePriceLevel() {
+    const WyborCenyPreferowanej::Line line{customer_, GoodsKey::of(line_), context_.gross, stawkaVat_.pobierzDana()};
+    open<WyborCenyPreferowanej>(pierwszaCena_, line, guarded([this](Decimal price) { ustawCene(price); }));
+}
+
+}  // namespace sp
