@@ -6,6 +6,7 @@
 #include "data/sections.h"
 #include "entry/header_editor.h"
 #include "entry/renumbering.h"
+#include "numbering/number_claim.h"
 #include "platform/values/text.h"
 
 namespace sp {
@@ -135,6 +136,7 @@ Row EdycjaNaglowka::store() {
     header.save();
     const DocumentKey key = DocumentKey::of(header);
     if (key != old) followNewKey(old, key);
+    if (header[obrotyd::FAKTURA] != rekord()[obrotyd::FAKTURA]) claimInvoiceNumber(key);
     const Date date = data_.pobierzDana();
     updateAll(linesOf(key).where(obrotyt::DATA_DOK != date), [date](Row& line) { line[obrotyt::DATA_DOK] = date; });
     Row stored = requireHeader(key);

@@ -1,0 +1,31 @@
+#include "numbering/number_claim.h"
+
+#include "data/codes.h"
+#include "data/document_tables.h"
+#include "data/lookups.h"
+#include "data/settings.h"
+#include "platform/storage/storage.h"
+
+namespace sp {
+
+void claimInvoiceNumber(const DocumentKey& key) {
+    using namespace obrotyd;
+    const Row header = requireHeader(key);
+    if (!header.table().has(FAKTURA)) return;
+    const int series = header[FAKT_SERIA];
+    if (series == invoice_series::none || header[FAKTURA_DN] || header[FAKT_NR] == 0) return;
+
+    const bool shared = settings().WspolnaNumeracjaWZ &&
+                        (series == invoice_series::sales || series == invoice_series::salesCorrections);
+    const std::vector<int> sequences =
+        shared ? std::vector{invoice_series::sales, invoice_series::salesCorrections} : std::vector{series};
+    // Held until the transaction ends, so that the next claimant sees this header.
+    const Lock claim = SekcjaSieciowa::wejdz("Nadanie numeru " + header[FAKTURA]);
+    const Query holders = from(table).where(FAKTURA == header[FAKTURA] && FAKT_ROK == header[FAKT_ROK] &&
+                                            oneOf(FAKT_SERIA, sequences) && FAKTURA_DN == false);
+    if (holders.count() > 1) {
+        throw Failure("Numer " + header[FAKTURA] + " został w międzyczasie nadany innemu dokumentowi.");
+    }
+}
+
+}  // namespace sp
