@@ -119,8 +119,10 @@ void EdycjaTowarow::buildBasicPage(Panel& page) {
     addQuantity("Zarezerwowano", rezerwa_, "Naciśnij jeśli chcesz zmienić zarezerwowaną ilość towaru");
     rezerwa_.input.setHint("Wprowadź zarezerwowaną ilość towaru");
     right.add("Minimalny stan spi.", minimum_, 135);
-    page.label("zbywania towaru", {280, right.y() - 14, 0, 14});
-    right.add("Normalny okres", okres_, 135);
+    page.label("Normalny okres", {280, right.y() + 10, 0, 14});
+    page.label("zbywania towaru", {280, right.y() - 4, 0, 14});
+    page.place(okres_, {400, right.y(), 135}).setLabel("Normalny okres zbywania towaru");
+    right.skip();
     right.add("Waga", waga_, 135);
 }
 

@@ -153,6 +153,18 @@ TEST_F(GoodsEditor, ANewKeyReachesEveryTableOfEveryYear) {
     EXPECT_TRUE(attachmentsOf("Towar", "02_BELKA").exists());
 }
 
+TEST_F(GoodsEditor, HistoriesAreThoseOfTheStoredKey) {
+    firm.document("WZ").line("DESKA", 1, 10).invoiced();
+    auto editor = edit("DESKA").type("Indeks", "BELKA");
+
+    for (const Key key : {Key::F6, Key::F7}) {
+        editor.key(key);
+        if (key == Key::F6) answerNo("usługi dla zaliczek");
+        EXPECT_GT(top().grid().rowCount(), 0);
+        top().close();
+    }
+}
+
 TEST_F(GoodsEditor, ACloneGetsTheNextIndexAndNeitherStockNorAttachments) {
     changeFirm([](CompanySettings& company) { company.automatycznyIndeks = true; });
     firm.goods("1");

@@ -167,6 +167,10 @@ TEST_F(GoodsRegister, TheAdvanceServiceIsCreatedOnceAndKeptWhileBound) {
     list.key(Key::F8);
     answerYes(deleteQuestion);
     EXPECT_FALSE(findGoods(Item("ZALICZKA2")));
+
+    special.key(Key::F4);
+    window("Wybierz").grid().select("Indeks", "CIECIE").activate();
+    EXPECT_EQ(PlanTowarowSpecjalnych::pobierz("Zaliczka", false), GoodsKey("01", "CIECIE"));
 }
 
 TEST_F(GoodsRegister, NoAdvanceServiceIsCreatedWithoutADefaultWarehouse) {

@@ -89,7 +89,7 @@ private:
             const Size size{columnWidth(lines), height - buttonsHeight - margin / 2};
             Panel& panel = form().place(form().make<Panel>(), {x, buttonsHeight, size.width, size.height});
             for (int y = size.height - rowStep; Line & line : lines) {
-                placeLine(panel, line, y, size.width);
+                placeLine(panel, line, y, size.width - 1);  // Rounding to pixels must not clip the fields.
                 y -= rowStep;
             }
             x += size.width + 2 * margin;

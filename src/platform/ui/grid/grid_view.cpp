@@ -16,7 +16,7 @@ namespace {
 constexpr int cellMargin = 4;
 constexpr int sortMarkWidth = 16;
 /// A text column is not cut below so many characters, or two fifths of its width.
-constexpr int shortestText = 12;
+constexpr int shortestText = 13;
 
 const QColor currentRowColor(38, 105, 180);
 const QColor restingRowColor(205, 222, 242);
