@@ -14,9 +14,9 @@ namespace {
 
 using Line = DokumentMM::Line;
 
-class NotesDialog : public OknoModalne {
+class TransferNotesDialog : public OknoModalne {
 public:
-    NotesDialog(std::string_view notes, std::function<void(const std::string&)> confirmed)
+    TransferNotesDialog(std::string_view notes, std::function<void(const std::string&)> confirmed)
         : OknoModalne("Uwagi", {400, 280}) {
         form().place(notes_, {10, 45, 380, 220}).ustawDana(notes);
         notes_.setLabel("Uwagi");
@@ -146,8 +146,8 @@ void PlanMM::wstaw() {
 }
 
 void PlanMM::notatki() {
-    open<NotesDialog>(oDokumentMM_.cNotatki,
-                      guarded([this](const std::string& notes) { oDokumentMM_.cNotatki = notes; }));
+    open<TransferNotesDialog>(oDokumentMM_.cNotatki,
+                              guarded([this](const std::string& notes) { oDokumentMM_.cNotatki = notes; }));
 }
 
 }  // namespace sp

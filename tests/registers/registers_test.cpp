@@ -1,3 +1,4 @@
+#include "platform/ui/application.h"
 #include "support/firm.h"
 #include "support/printouts.h"
 
@@ -138,6 +139,22 @@ TEST_F(Registers, AnEmptyListTakesEveryActionQuietly) {
     EXPECT_EQ(openWindows().size(), 1U);
 }
 
+TEST_F(Registers, TheCurrentDocumentOpensInItsOwnWindows) {
+    document("WZ", "ALFA");
+    const std::pair<const char*, const char*> steps[] = {
+        {"Podgląd", "Podgląd dokumentu spichrzowego"},
+        {"Edytuj", "Edycja dokumentu spichrzowego"},
+        {"Nagłówek", "Edycja nagłówka dokumentu"},
+        {"Korekta", "Wybór roku"},
+        {"Nowy", "Wprowadzanie nowego dokumentu spichrzowego"},
+    };
+    for (const auto& [button, title] : steps) {
+        openWindow("PlanDokumentowSpichrzu").press(button);
+        EXPECT_TRUE(isOpen(title)) << button;
+        act(Application::zamknijOkna);
+    }
+}
+
 TEST_F(Registers, ActionsRefuseWhatTheDocumentDoesNotTake) {
     DocumentBuilder sale = document("WZ", "ALFA").posted();
     Screen list = openWindow("PlanDokumentowSpichrzu");
@@ -195,6 +212,17 @@ TEST_F(Registers, ARunOfCorrectionsNamesItsDocumentOnce) {
 
     EXPECT_EQ(openWindow("PlanDokumentowKorygujacych").grid().column("Numer dokumentu"),
               (Texts{first.fullNumber(), "", second.fullNumber(), first.fullNumber()}));
+}
+
+TEST_F(Registers, ACorrectionLeadsToBothItsDocuments) {
+    firm.correction(document("WZ", "ALFA"));
+    Screen list = openWindow("PlanDokumentowKorygujacych");
+
+    list.key(Key::F3);
+    pick("Dokumentu korygowanego");
+    EXPECT_THAT(window("Podgląd").title(), HasSubstr(" WZ"));
+    list.grid().activate();
+    EXPECT_THAT(window("Podgląd").title(), HasSubstr("KWZ"));
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ TEST_F(Transfers, NothingIsReceivedWhileAnItemIsHeldElsewhere) {
     EXPECT_EQ(firm.stockOf({"02", "DESKA"}), 4);
 }
 
+TEST_F(Transfers, ANewOneStartsAsAnOutgoingTransfer) {
+    openWindow("PlanPrzesuniec").key(Key::F2);
+    EXPECT_EQ(window("Wprowadzanie nowego dokumentu").value("Symbol"), "MM-");
+}
+
 TEST_F(Transfers, ATransferWithoutLinesGoesNowhere) {
     firm.document("MM-");
     Screen list = openWindow("PlanPrzesuniec");

@@ -87,7 +87,8 @@ private:
         for (int x = margin; Lines & lines : columns_) {
             // A panel for each, so that Tab goes down one column before the next.
             const Size size{columnWidth(lines), height - buttonsHeight - margin / 2};
-            Panel& panel = form().place(form().make<Panel>(), {x, buttonsHeight, size.width, size.height});
+            // The spare unit keeps rounding to pixels from cutting the fields' right edge off.
+            Panel& panel = form().place(form().make<Panel>(), {x, buttonsHeight, size.width + 1, size.height});
             for (int y = size.height - rowStep; Line & line : lines) {
                 placeLine(panel, line, y, size.width - 1);  // Rounding to pixels must not clip the fields.
                 y -= rowStep;
