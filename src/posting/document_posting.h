@@ -15,7 +15,8 @@ struct Posting;
 ///     posting.rozpocznij();
 ///     summary.push_back({posting.cNumerDokumentu, posting.cRezultat});
 ///
-/// It may be a local: the editors that it leaves open do not need it. Start it outside any transaction.
+/// It may be a local: the editors that it leaves open do not need it. Start it outside any transaction,
+/// and hold a `StepBatch` around a run of many.
 class KsiegowanieDokumentuSpichrzu {
 public:
     /// In quiet mode (`lUkryj`) nothing is asked and no message is shown; a refusal or a failure is left in

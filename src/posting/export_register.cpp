@@ -6,6 +6,7 @@
 #include "data/posting_tables.h"
 #include "data/settings.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/storage/batch.h"
 #include "platform/ui/fields.h"
 #include "platform/values/text.h"
 #include "posting/document_posting.h"
@@ -78,6 +79,7 @@ std::vector<DocumentKey> documentsDated(Date first, Date last) {
 /// Answers a line for each document that should have been staged and was not.
 std::string stage(const std::vector<DocumentKey>& keys) {
     OknoPostepu progress(std::ssize(keys), "Trwa przygotowanie dokumentów do eksportu");
+    const StepBatch batch;
     std::string problems;
     for (const DocumentKey& key : keys) {
         KsiegowanieDokumentuSpichrzu posting(key, {}, true);

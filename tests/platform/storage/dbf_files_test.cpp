@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage/batch.h"
 #include "sample_tables.h"
 
 namespace sp::test {
@@ -86,6 +87,27 @@ TEST_F(DbfFiles, AnIndependentReaderSeesEveryKindOfFieldAtOnce) {
                                                   "||None|0.0|0.0|None|False|0|3\n");
     EXPECT_EQ(readIndependently("2024/HEADERS.dbf"), "2024|1||None|1\n");
     EXPECT_EQ(readIndependently("2025/HEADERS.dbf"), "2025|2||None|2\n");
+}
+
+TEST_F(DbfFiles, TheStepsOfABatchReachTheFilesAtItsEndOrAfterACrash) {
+    {
+        const StepBatch batch;
+        update(append(header(2025, 9)), [](Row& row) { row[NUMER] = 1; });
+        remove(append(header(2025, 8)));
+    }
+    EXPECT_EQ(readIndependently("2025/HEADERS.dbf"), "2025|1||None|1\n");
+
+    auto other = OtherWorkstation::staying(storage, [] {
+        const StepBatch batch;
+        append(header(2025, 2));
+        append(header(2025, 3));
+        OtherWorkstation::stay();
+    });
+    EXPECT_THAT(column(from(headers), NUMER), ElementsAre(1, 2, 3));
+    other.kill();
+    storage.reopen();
+    rebuild();
+    EXPECT_THAT(column(from(headers), NUMER), ElementsAre(1, 2, 3));
 }
 
 TEST_F(DbfFiles, ARebuildKeepsOrderOfEntryAndRecordNumbersAcrossYears) {

@@ -16,6 +16,8 @@ constexpr std::string_view copyName = "spichrz.sqlite";
 /// Names the one machine that may use the folder, or holds `anyHost`.
 constexpr std::string_view hostFileName = "spichrz.host";
 constexpr std::string_view anyHost = "*";
+/// How many steps of a batch may wait in the journal.
+constexpr int mostDeferredSteps = 250;
 
 std::string thisHost() {
     char name[256] = {};
@@ -58,7 +60,8 @@ public:
         if (marks_.empty()) {
             WriterLock writer(*this);
             // What a crash or a full disk left unwritten goes first, and nothing more is taken until it has.
-            if (copy_->number("SELECT EXISTS (SELECT 1 FROM _journal)")) journal_->writeThrough();
+            if (deferredSteps_ == 0 && copy_->number("SELECT EXISTS (SELECT 1 FROM _journal)"))
+                journal_->writeThrough();
             copy_->run("BEGIN IMMEDIATE");
             ++writerCount_;
         } else {
@@ -82,12 +85,15 @@ public:
                        {numberCell(numbers.last), textCell(table->name())});
         }
         copy_->run("COMMIT");
-        try {
-            if (!touched_.empty()) journal_->writeThrough();
-        } catch (const std::exception&) {
-            // The step is committed and must not be reported as failed. The next one meets the same error, and tells.
-        }
+        if (!touched_.empty() && (batches_ == 0 || ++deferredSteps_ >= mostDeferredSteps)) catchUp();
         endTransaction();
+    }
+
+    void beginBatch() override { ++batches_; }
+
+    void endBatch() noexcept override {
+        if (batches_ == 0 || --batches_ > 0) return;
+        if (std::exchange(deferredSteps_, 0) > 0 && marks_.empty()) catchUp();
     }
 
     void rollback() noexcept override {
@@ -253,6 +259,16 @@ private:
         }
     }
 
+    void catchUp() noexcept {
+        deferredSteps_ = 0;
+        try {
+            const WriterLock writer(*this);
+            journal_->writeThrough();
+        } catch (const std::exception&) {
+            // The steps are committed and must not be reported as failed. The next one meets the same error, and tells.
+        }
+    }
+
     void releaseWriter() noexcept {
         if (--writerCount_ == 0) locks_->unlockWriter();
     }
@@ -319,6 +335,8 @@ private:
     std::optional<Journal> journal_;
     bool shared_ = false;
     int writerCount_ = 0;
+    int batches_ = 0;
+    int deferredSteps_ = 0;
 
     std::vector<Journal::Entry> touched_;
     /// For each level of the running transaction, how much of `touched_` came before it.

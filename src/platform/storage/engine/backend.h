@@ -30,6 +30,10 @@ public:
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;
 
+    /// See `StepBatch`.
+    virtual void beginBatch() {}
+    virtual void endBatch() noexcept {}
+
     /// Takes a cell for each field. A `DuplicateKey`, here and in `update`, leaves the transaction usable.
     virtual RowId insert(const Table& table, std::vector<Cell> cells) = 0;
     /// Takes the cells of several rows, one row after another.
