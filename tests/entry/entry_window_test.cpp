@@ -147,7 +147,7 @@ TEST_F(EntryWindow, TheWindowAndItsSectionFollowARenumbering) {
     addLine(document, "DESKA");
 
     document.press("Edytuj nagłówek");
-    window("Edycja nagłówka dokumentu").type("Numer/Numer kolejny", "7").type("Kontrahent", "BETA").press("OK");
+    window("Edycja nagłówka dokumentu").type("Numer kolejny", "7").type("Kontrahent", "BETA").press("OK");
     addLine(document, "DESKA");
 
     const DocumentKey renumbered{2025, "WZ", 0, 7};
