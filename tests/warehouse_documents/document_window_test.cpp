@@ -41,7 +41,8 @@ TEST_F(WarehouseDocuments, EveryKindMovesTheStockAndDeletingItMovesItBack) {
         std::string symbol;
         int stock;
         int postingState;
-    } kinds[] = {{"BO", 13, 2}, {"PZ", 13, 0}, {"PW", 13, 2}, {"MM+", 13, 2}, {"WZ", 7, 0}, {"RW", 7, 2}, {"MM-", 7, 2}};
+    } kinds[] = {{"BO", 13, 2}, {"PZ", 13, 0}, {"PW", 13, 2}, {"MM+", 13, 2},
+                 {"WZ", 7, 0},  {"RW", 7, 2},  {"MM-", 7, 2}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.symbol);
         Screen document = newDocument(kind.symbol);
