@@ -32,8 +32,8 @@ void findLedgerRecord(const DocumentKey& key);
 
 /// conversion: copies an invoice or a pro-forma invoice into a new one.
 void cloneDocument(const DocumentKey& key);
-/// conversion: turns a pro-forma invoice into a sale; true when it was realised.
-bool realiseProForma(const DocumentKey& key);
+/// conversion: turns a pro-forma invoice into a sale.
+void realiseProForma(const DocumentKey& key);
 /// conversion: makes a PZ from an internal invoice.
 void receiveInternalInvoice(const DocumentKey& key);
 
