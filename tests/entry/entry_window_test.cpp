@@ -27,9 +27,14 @@ protected:
         document.press("Usuń");
         answerYes("usunąć ten towar z listy");
     }
-    /// What another process is told when it goes for the document's section; "" when it gets it.
-    std::string anotherWorkstationEdits(const DocumentKey& key) {
-        return OtherWorkstation(firm.storage(), [&] { const Lock section = lockDocument(key); }).finish();
+    bool anotherWorkstationMayEdit(const DocumentKey& key) {
+        const auto tryOnce = [&] {
+            const Transaction withoutWaiting;
+            if (!tryLockDocument(key)) throw Failure("held");
+        };
+        const std::string outcome = OtherWorkstation(firm.storage(), tryOnce).finish();
+        EXPECT_THAT(outcome, testing::AnyOf("", "held"));
+        return outcome.empty();
     }
 };
 
@@ -53,7 +58,7 @@ TEST_F(EntryWindow, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
     EXPECT_EQ(firm.stockOf("DESKA"), 10);
     EXPECT_TRUE(document.enabled("Kontrahent"));
     EXPECT_EQ(document.value("Brutto"), "0,00");
-    EXPECT_EQ(anotherWorkstationEdits(firstSale), "");
+    EXPECT_TRUE(anotherWorkstationMayEdit(firstSale));
 
     pickLine(document, "DESKA").press("Anuluj");
     EXPECT_THAT(firm.documents("WZ"), IsEmpty());
@@ -135,11 +140,11 @@ TEST_F(EntryWindow, OnlyOneWorkstationEditsADocument) {
         openAs(EntryMode::Preview, sale).press("OK");
     }
     Screen document = openAs(EntryMode::Edit, sale);
-    EXPECT_NE(anotherWorkstationEdits(sale), "");
+    EXPECT_FALSE(anotherWorkstationMayEdit(sale));
 
     document.close();
     answerYes("zamknąć okno");
-    EXPECT_EQ(anotherWorkstationEdits(sale), "");
+    EXPECT_TRUE(anotherWorkstationMayEdit(sale));
 }
 
 TEST_F(EntryWindow, TheWindowAndItsSectionFollowARenumbering) {
@@ -154,8 +159,8 @@ TEST_F(EntryWindow, TheWindowAndItsSectionFollowARenumbering) {
     EXPECT_EQ(document.value("Numer dokumentu/Numer kolejny"), "7");
     EXPECT_EQ(document.value("Kontrahent"), "BETA");
     EXPECT_EQ(firm.lines(renumbered).size(), 2U);
-    EXPECT_NE(anotherWorkstationEdits(renumbered), "");
-    EXPECT_EQ(anotherWorkstationEdits(firstSale), "");
+    EXPECT_FALSE(anotherWorkstationMayEdit(renumbered));
+    EXPECT_TRUE(anotherWorkstationMayEdit(firstSale));
 }
 
 TEST_F(EntryWindow, AMonthlyDocumentKeepsItsKeyUnderYearlyNumbering) {

@@ -271,6 +271,16 @@ TEST_F(WarehouseDocuments, FinishingOffersTheInvoiceThePostingAndThePrintout) {
     EXPECT_EQ(newDocument("WZ").value("Rodzaj sprzedaży"), "bez faktury");
 }
 
+TEST_F(WarehouseDocuments, TheChainGoesOnAfterThePosting) {
+    const DocumentKey sale = firm.document("WZ").line("DESKA", 2, 20).invoiced();
+    Screen document = openAs(EntryMode::Edit, sale).press("Zakończ");
+    answerYes("Dokument nie został jeszcze zaksięgowany.");
+    window("Księgowanie dokumentu spichrzu").press("OK");
+    answerNo("wydrukować");
+    EXPECT_FALSE(document.isOpen());
+    EXPECT_EQ(firm.header(sale)[obrotyd::STAN], posting_state::posted);
+}
+
 TEST_F(WarehouseDocuments, TheChainGoesOnAfterTheFiscalPrinter) {
     changeSettings([](Settings& all) { all.lDrukarkaFiskalna = true; });
     changeFirm([](CompanySettings& all) { all.sposobKsiegowaniaWSpichrzu = posting_method::exportRecord; });
