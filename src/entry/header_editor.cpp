@@ -90,11 +90,11 @@ void EdycjaNaglowka::TworzPola() {
     panel.place("Termin zapłaty", 440, termin_, {520, y, dateWidth});
     panel.place("Kurs", 640, kurs_, {690, y, 65});
     nextRow();
-    panel.place("Konto", 10, konto_, {fieldX, y, 500});
+    panel.place("Konto", 10, konta_.konto, {fieldX, y, 500});
     if (vatPayer) {
         nextRow();
-        panel.place(osobneKonta_, {10, y});
-        panel.place(kontoVat_, {fieldX, y, 500}).setLabel("Konto VAT");
+        panel.place(konta_.osobneKonta, {10, y});
+        panel.place(konta_.kontoVat, {fieldX, y, 500}).setLabel("Konto VAT");
     }
     nextRow();
     panel.place("Forma transportu", 10, transport_, {fieldX, y, 320});
@@ -167,7 +167,6 @@ void EdycjaNaglowka::connectHandlers() {
     calosc_.bZmiana = [this] { zmianaRozliczCalosc(); };
     transport_.bZmiana = [this] { zmianaFormyTransportu(); };
     waluta_.bZmiana = [this] { pobierzKurs(); };
-    osobneKonta_.bZmiana = [this] { zmianaOsobnychKont(); };
 }
 
 void EdycjaNaglowka::WypelnijPola(const Row& header) {
@@ -243,12 +242,10 @@ void EdycjaNaglowka::loadInvoice(const Row& header) {
 
 void EdycjaNaglowka::loadAccounts(const Row& header) {
     using namespace obrotyd;
-    konto_.wczytaj(header[KONTO], header[BANK], header[SWIFT]);
-    if (Waluta::obca(header[WALUTA])) osobneKonta_.setCaption("Konto VAT (zł)");
-    osobneKonta_.ustawDana(oFirma().CzyWVAT && issued() && header[VOK]);
-    osobneKonta_.enable(issued());
-    kontoVat_.wczytaj(header[VOK_KONTO], header[VOK_BANK], header[VOK_SWIFT]);
-    zmianaOsobnychKont();
+    konta_.konto.wczytaj(header[KONTO], header[BANK], header[SWIFT]);
+    konta_.osobneKonta.enable(issued());
+    konta_.kontoVat.wczytaj(header[VOK_KONTO], header[VOK_BANK], header[VOK_SWIFT]);
+    konta_.setApart(oFirma().CzyWVAT && issued() && header[VOK]);
 }
 
 bool EdycjaNaglowka::refuseTaken(NumberField& field, int previous, int storedNumber) {
@@ -264,8 +261,8 @@ void EdycjaNaglowka::aktualizujNumerFaktury() {
 void EdycjaNaglowka::zmianaKontrahenta() {
     const std::string own = kontrahent_.cPlatnoscKonto();
     const std::string account = own.empty() ? defaultBankAccount() : own;
-    konto_.ustawDana(account);
-    kontoVat_.ustawDana(account);
+    konta_.konto.ustawDana(account);
+    konta_.kontoVat.ustawDana(account);
     nip_.ustawDana(kontrahent_.cNIP(), kontrahent_.cNIPKod());
 }
 
@@ -318,19 +315,9 @@ void EdycjaNaglowka::zmianaWaluty() {
     const bool foreign = Waluta::obca(currency);
     zaplacono_.setUnit(currency.empty() ? "zł" : currency);
     wartosc_.setUnit(currency.empty() ? "zł" : currency);
-    if (oFirma().CzyWVAT) konto_.setLabel(foreign ? "Konto netto (" + currency + ")" : "Konto netto");
+    konta_.setCurrency(currency);
     kurs_.show(foreign && !rateHidden());
     kurs_.enable(kurs_.visible());
-}
-
-void EdycjaNaglowka::zmianaOsobnychKont() {
-    const bool apart = osobneKonta_.pobierzDana();
-    kontoVat_.enable(apart);
-    if (!apart) {
-        kontoVat_.ustawDana("");
-    } else if (kontoVat_.brakWartosci()) {
-        kontoVat_.ustawDomyslneVAT();
-    }
 }
 
 }  // namespace sp

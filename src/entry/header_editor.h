@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/document_fields.h"
+#include "entry/payment_accounts.h"
 #include "entry/receipt_panel.h"
 #include "numbering/document_number_field.h"
 #include "numbering/invoice_number_field.h"
@@ -45,7 +46,6 @@ private:
     void loadAccounts(const Row& header);
     bool checkDates();
     bool checkNumbers();
-    void writeAccounts(Row& header) const;
     void writeInvoice(Row& header) const;
 
     /// Silently puts the previous number back in place of a taken one; true when it did.
@@ -58,7 +58,6 @@ private:
     void zmianaFormyTransportu();
     void zmianaWaluty();
     void pobierzKurs();
-    void zmianaOsobnychKont();
 
     /// The document's number is that of its invoice.
     bool CzyNumerFaktury() const { return symbol_.in(symbols::numberedByInvoice); }
@@ -91,9 +90,7 @@ private:
     PoleTekstowe fakturaDostawcy_{32};
     PoleFormyZaplaty formaPlatnosci_;
     PoleDaty termin_;
-    PoleKontaBankowego konto_;
-    PoleZaznaczenia osobneKonta_{"Konto VAT"};
-    PoleKontaBankowego kontoVat_;
+    PaymentAccounts konta_;
     PoleTransportu transport_;
     PoleDaty dataDostawy_;
     PoleZlotowki zaplacono_{{.digits = 13, .negative = true, .unit = "zł"}};

@@ -83,25 +83,13 @@ void EdycjaNaglowka::ZapiszZmiany(Row& header) {
     header[PRZED_HAND] = kontrahent_.cPrzedstawicielHandlowy();
     nip_.wstawDane(header);
     kurs_.wstawDane(header);
-    writeAccounts(header);
+    konta_.wstawDane(header);
     if (paragon_.enabled()) paragon_.wstawDane(header);
     if (issued()) writeInvoice(header);
     if (issued() || header[LPARA]) {
         header[TERMIN] = termin_.pobierzDana();
         header[ZAPLATA] = formaPlatnosci_.pobierzDana();
     }
-}
-
-void EdycjaNaglowka::writeAccounts(Row& header) const {
-    using namespace obrotyd;
-    header[BANK] = konto_.cBank();
-    header[KONTO] = konto_.cKonto();
-    header[SWIFT] = konto_.cSwift();
-    header[VOK] = osobneKonta_.pobierzDana();
-    if (!header[VOK]) return;
-    header[VOK_BANK] = kontoVat_.cBank();
-    header[VOK_KONTO] = kontoVat_.cKonto();
-    header[VOK_SWIFT] = kontoVat_.cSwift();
 }
 
 void EdycjaNaglowka::writeInvoice(Row& header) const {
