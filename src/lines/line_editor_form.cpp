@@ -2,9 +2,9 @@
 
 #include "data/document_tables.h"
 #include "data/settings.h"
+#include "lines/history_buttons.h"
 #include "lines/line_editor.h"
 #include "lines/preferred_price.h"
-#include "navigation/goods.h"
 #include "platform/ui/separator.h"
 
 namespace sp {
@@ -142,15 +142,7 @@ void EdycjaTowarowDokumentuSpichrzu::layOutCorrection(int top) {
 
 void EdycjaTowarowDokumentuSpichrzu::layOutButtons() {
     addOkCancel([this] { zmienWartosci(); });
-    const GoodsKey goods = GoodsKey::of(line_);
-    form()
-        .button({"", Icon::Sales, Key::F6, [=, this] { navigation::showSalesHistory(goods, customer_); }},
-                {dialogWidth - 62, 10, 25, 25})
-        .setHint("Historia sprzedaży");
-    form()
-        .button({"", Icon::Turnover, Key::F7, [=, this] { navigation::showTurnoverHistory(goods, customer_); }},
-                {dialogWidth - 35, 10, 25, 25})
-        .setHint("Historia obrotów");
+    addHistoryButtons(form(), dialogWidth, GoodsKey::of(line_), customer_);
 }
 
 AmountFormat EdycjaTowarowDokumentuSpichrzu::priceFormat(std::string unit, bool negative) const {

@@ -1,0 +1,72 @@
+#include "orders/order_lines_grid.h"
+
+#include "data/document_fields.h"
+#include "data/lookups.h"
+#include "data/settings.h"
+#include "suite/business/document_values.h"
+
+namespace sp {
+namespace {
+
+template <class T>
+auto stored(const Field<T>& field) {
+    return [field](const NumberedLine& shown) { return shown.row[field]; };
+}
+
+}  // namespace
+
+OrderLinesGrid::OrderLinesGrid() {
+    using namespace line;
+    const auto discounted = [](const NumberedLine& shown) {
+        return FunkcjeSpichrzu::cenaPoRabacie(shown.row[CENA], shown.row[RABAT]);
+    };
+    const auto rate = [this](const NumberedLine& shown) {
+        return FunkcjeSpichrzu::stawkaVAT(shown.row[STAWKAVAT], dDataVat_, nTypTransakcji_);
+    };
+    setColumns({
+        {"Lp", 3, &NumberedLine::number, {.frozen = true}},
+        {"Spi", 3, stored(SPICHRZ)},
+        {"Indeks", 16, stored(INDEX)},
+        {"Cena", 11, stored(CENA), {.decimals = settings().SpichrzIMPP}},
+        {"Rabat", 6, stored(RABAT)},
+        {"Cena z rabatem", 11, discounted, {.decimals = settings().SpichrzIMPP}},
+        {"Ilość", 10, stored(ILOSC), {.decimals = settings().IloscIMPP}},
+        {"JM", 5, stored(JM)},
+        {"Wartość", 13, [](const NumberedLine& shown) { return FunkcjeSpichrzu::wartosc(shown.row); }},
+        {"Stawka VAT", 7, rate, {.right = true}},
+        {"Nazwa", 30, stored(NAZWA)},
+    });
+    showColumn("Stawka VAT", oFirma().CzyWVAT);
+}
+
+void OrderLinesGrid::aktualizuj(const DocumentKey& key) {
+    if (key.number == 0 || key.year == 0) return setRows({});
+    if (const std::optional<Row> header = findHeader(key)) followHeader(*header);
+
+    std::vector<NumberedLine> lines;
+    for (Row& row : linesOf(key).all()) lines.push_back({std::move(row), static_cast<int>(lines.size()) + 1});
+    const bool positionGone = !lines.empty() && position() >= std::ssize(lines);
+    setRows(std::move(lines));
+    if (positionGone) setPosition(0);
+}
+
+void OrderLinesGrid::follow(const std::optional<Row>& header) {
+    aktualizuj(header ? DocumentKey::of(*header) : DocumentKey());
+}
+
+void OrderLinesGrid::followHeader(const Row& header) {
+    dDataVat_ = header[header::DATA_DOK];
+    nTypTransakcji_ = header[header::TYP_FAKT];
+
+    const std::string basis = !oFirma().CzyWVAT ? "" : header[header::CENA_BRT] ? " brutto" : " netto";
+    ustawNaglowek("Cena", "Cena" + basis);
+    ustawNaglowek("Cena z rabatem", "Cena" + basis + "\npo rabacie");
+    ustawNaglowek("Wartość", "Wartość" + basis);
+}
+
+std::optional<Row> OrderLinesGrid::currentLine() const {
+    const std::optional<NumberedLine> shown = current();
+    return shown ? std::optional(shown->row) : std::nullopt;
+}
+
+}  // namespace sp

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/keys.h"
+#include "platform/ui/grid.h"
+
+namespace sp {
+
+struct NumberedLine {
+    Row row;
+    /// In order of entry, from 1.
+    int number = 0;
+};
+
+/// The read-only grid of the lines of one order or offer: the body of its entry window and the lower pane of its
+/// register. Prices are shown as stored; the headings say whether they are net or gross.
+class OrderLinesGrid : public Przegladarka<NumberedLine> {
+public:
+    /// Reads the lines, keeping the position if there is still such a row. The empty key only empties the grid.
+    void aktualizuj(const DocumentKey& key);
+    /// For a register's current header.
+    void follow(const std::optional<Row>& header);
+    /// As it was when last read.
+    std::optional<Row> currentLine() const;
+
+protected:
+    OrderLinesGrid();
+
+private:
+    void followHeader(const Row& header);
+
+    Date dDataVat_;
+    int nTypTransakcji_ = 0;
+};
+
+class PrzegladarkaZamowienia : public OrderLinesGrid {
+public:
+    PrzegladarkaZamowienia() { rememberLayout("PrzegladarkaZamowienia"); }
+};
+
+}  // namespace sp
