@@ -7,6 +7,8 @@
 #include "core/warehouses.h"
 #include "goods/goods_register.h"
 #include "goods/special_goods.h"
+#include "offers/offer_window.h"
+#include "orders/order_window.h"
 #include "platform/ui/window.h"
 #include "posting/export_register.h"
 #include "prices/price_list.h"
@@ -63,7 +65,9 @@ std::vector<WindowClass> moduleWindows() {
         // settlement
         // conversion
         // orders
+        {"NoweZamowienie", show<NoweZamowienie>},
         // offers
+        {"NowaOferta", show<NowaOferta>},
         // production
         // prices
         {"PlanCennika", show<PlanCennika>},

@@ -62,8 +62,7 @@ void OrderEntryWindow::completeForm(const std::optional<Row>& source, std::vecto
     addTotals();
     connectHandlers();
 
-    if (!source) return startNew();
-    setTitle((Podglad() ? "Podgląd dokumentu " : "Edycja dokumentu ") + variant_.noun + " \r" + key().fullNumber());
+    if (!source) startNew();
 }
 
 void OrderEntryWindow::connectHandlers() {
@@ -136,6 +135,8 @@ void OrderEntryWindow::wczytajNaglowek(const Row& header) {
     symbol_.ustawZawartosc(header[header::SYMBOL], Notify::No);
     numer_.ustawDana(DocumentKey::of(header));
     termin_.ustawDana(header[header::TERMIN]);
+    if (Podglad() || Edycja())
+        setTitle((Podglad() ? "Podgląd dokumentu " : "Edycja dokumentu ") + variant_.noun + " \r" + key().fullNumber());
     TradeEntryWindow::wczytajNaglowek(header);
 }
 

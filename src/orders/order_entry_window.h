@@ -53,7 +53,7 @@ protected:
 
     /// Places the header's fields, all but a row above the last for each of `ownRows`; answers the lowest such y.
     int layOutHeader(int ownRows);
-    /// Sets the title, the totals and a new document's defaults, and puts these between the buttons of the mode.
+    /// Adds the totals and a new document's defaults, and puts these between the buttons of the mode.
     void completeForm(const std::optional<Row>& source, std::vector<Button> operations);
     /// Does nothing while the header is open.
     Action onStored(std::function<void(const DocumentKey&)> operation);

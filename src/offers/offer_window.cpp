@@ -1,0 +1,53 @@
+#include "offers/offer_window.h"
+
+#include "data/order_tables.h"
+#include "offers/offer_header_editor.h"
+#include "offers/offer_line_editor.h"
+#include "offers/offer_operations.h"
+#include "suite/printing/printing.h"
+
+namespace sp {
+
+NowaOferta::NowaOferta(EntryRequest request)
+    : OrderEntryWindow(std::move(request), {.symbols = symbols::offers,
+                                            .noun = "oferty",
+                                            .customerNumberCaption = "Numer zapytania kontrahenta",
+                                            .pickerLayoutKey = "NowaOfertaDodajTowar"}) {}
+
+bool NowaOferta::moznaOtworzyc(const Row& source) {
+    return Podglad() || !source[ofertad::ZREALIZ] || niepowodzenie("Nie można edytować zrealizowanej oferty.");
+}
+
+void NowaOferta::TworzPola(const std::optional<Row>& source) {
+    layOutHeader(0);
+    lockWithHeader({&nip_});
+    completeForm(source, {{"Pro forma", Icon::Invoice, Key::None, onStored(Oferty::proForma)},
+                          {"Realizuj", Icon::Run, Podglad() ? Key::F4 : Key::F6, onStored(Oferty::realizuj)}});
+    if (Podglad()) ramka()["OK"].setInputFocus();
+}
+
+std::shared_ptr<OknoEdycji> NowaOferta::openHeaderEditor(const Row& header) {
+    return open<EdycjaNaglowkaOferty>(header);
+}
+
+GoodsPickerSetup NowaOferta::pickerSetup() const {
+    using enum PickerColumn;
+    GoodsPickerSetup setup = OrderEntryWindow::pickerSetup();
+    setup.columns = {Index, Name, SalePrice, Available, Unit, Vat};
+    return setup;
+}
+
+std::shared_ptr<EdycjaTowarowZamowienia> NowaOferta::buildLineEditor(const Row& line,
+                                                                     std::optional<Decimal> proposedQuantity) {
+    return build<EdycjaTowarowOferty>(line, proposedQuantity);
+}
+
+void NowaOferta::usunDokument(const DocumentKey& key) {
+    Oferty::usun(key);
+}
+
+void NowaOferta::drukuj() {
+    drukujMOferte(key());
+}
+
+}  // namespace sp
