@@ -25,6 +25,9 @@
 #include "reports/total_stock.h"
 #include "reports/trade_statements.h"
 #include "reports/turnover_statement.h"
+#include "settlement/batch_posting.h"
+#include "settlement/join_window.h"
+#include "settlement/waiting_list.h"
 #include "suite/suite_windows.h"
 #include "warehouse_documents/document_window.h"
 
@@ -63,6 +66,9 @@ std::vector<WindowClass> moduleWindows() {
         // posting
         {"PlanEksportowaniaDokumentowSpichrzowych", show<PlanEksportowaniaDokumentowSpichrzowych>},
         // settlement
+        {"PlanFakturowania", show<PlanFakturowania>},
+        {"PlanKsiegowania", show<PlanKsiegowania>},
+        {"PlanLaczeniaWZ", show<PlanLaczeniaWZ>},
         // conversion
         // orders
         {"NoweZamowienie", show<NoweZamowienie>},

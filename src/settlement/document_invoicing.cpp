@@ -25,7 +25,7 @@ constexpr SymbolGroup paidByTheFirm{"PZ", "KWZ"};
 constexpr int buttonsHeight = 40;
 
 int frameHeight() {
-    return oFirma().CzyWVAT ? 355 : 325;
+    return oFirma().CzyWVAT ? 385 : 340;
 }
 
 std::string titleOf(const Row& header) {

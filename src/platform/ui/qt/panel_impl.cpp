@@ -131,6 +131,18 @@ int PanelImpl::topEdge() const {
     return std::max(givenSize().height, extent().top + (tabs ? 8 : 0));
 }
 
+int PanelImpl::foldedIn(const Item& item) {
+    if (item.control->kind != ControlKind::Panel) return 0;
+    const auto* panel = dynamic_cast<const PanelImpl*>(item.control);
+    return panel ? panel->foldedAbove(std::numeric_limits<int>::min()) : 0;
+}
+
+int PanelImpl::foldedAbove(int y) const {
+    int units = 0;
+    for (const Item& item : items_) units += item.rect.y >= y ? foldedIn(item) : 0;
+    return units;
+}
+
 int PanelImpl::heightInUnits() const {
     const int bottom = kind == ControlKind::Composite ? extent().bottom : 0;
     return topEdge() - bottom - foldedAbove(std::numeric_limits<int>::min()) + footer();
@@ -215,7 +227,8 @@ std::vector<PanelImpl::Box> PanelImpl::boxes(double stretch, double scale) const
     const int top = topEdge();
     for (const Item& item : items_) {
         if (!item.control->shown || item.control->collapsed) continue;
-        const Rect rect = rectOf(item);
+        Rect rect = rectOf(item);
+        rect.height -= foldedIn(item);
         const int below = top - rect.y - foldedAbove(rect.y);
         const int y = scaled(below - rect.height, scale);
         const int x = scaled(rect.x, stretch);

@@ -72,7 +72,9 @@ public:
 
 protected:
     /// The units by which everything at this height has moved up.
-    virtual int foldedAbove(int /*y*/) const { return 0; }
+    virtual int foldedAbove(int y) const;
+    /// The units by which a panel placed in this one has closed up.
+    static int foldedIn(const Item& item);
     /// The units that it adds below its controls.
     virtual int footer() const { return 0; }
 

@@ -1,0 +1,67 @@
+#include "data/ledger_tables.h"
+#include "posting/posting_rules.h"
+#include "support/firm.h"
+
+namespace sp::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char postAll[] = "Czy chcesz zaksięgować wszystkie dokumenty";
+constexpr char posted[] = "Dokument został zaksięgowany.";
+
+class BatchPosting : public FirmTest {
+protected:
+    BatchPosting() {
+        changeFirm([](CompanySettings& own) { own.ksiegowanieAutomatyczne = true; });
+        PostingRules::store({{"WZ", {}, {700, 201}}, {"PZ", {}, {300, 0}}});
+    }
+    DocumentBuilder sale() { return firm.document("WZ").line("DESKA", 1, 100).invoiced(); }
+};
+
+TEST_F(BatchPosting, NeedsAutomaticPostingAndShowsNoSummaryOfNothing) {
+    Screen list = openWindow("PlanKsiegowania").press("Wszystko");
+    answerYes(postAll);
+    EXPECT_EQ(top().title(), list.title());
+
+    changeFirm([](CompanySettings& own) { own.ksiegowanieAutomatyczne = false; });
+    list.press("Wszystko");
+    expectError("jedynie po zdefiniowaniu reguł automatycznego księgowania");
+}
+
+TEST_F(BatchPosting, WarnsOfMissingRulesAndReportsEveryDocument) {
+    firm.document("PZ").line("DESKA", 10, 50).invoiced("FV 1");
+    const DocumentKey corrected = sale();
+    sale().realised();
+    firm.correction(corrected).change(0, {.price = 90}).invoiced();
+    sale().posted();
+    firm.document("WZ").awaitingInvoice();
+    Screen list = openWindow("PlanKsiegowania").screenshot("batch").press("Wszystko");
+
+    answerYes("reguła księgowania:\n- księgowania rozrachunków PZ\n- księgowania i rozrachunków KWZ\n\nJeżeli");
+    answerYes(postAll);
+
+    Screen summary = window("Podsumowanie księgowania");
+    EXPECT_THAT(summary.grid().column("Efekt księgowania"),
+                ElementsAre(posted, posted, "Dokument WZ        2/2025 został połączony w dokument WZ+.", posted));
+    summary.press("OK");
+    EXPECT_THAT(list.grid().column("Numer dokumentu"), ElementsAre("WZ        2/2025"));
+    EXPECT_EQ(from(ksiega::table).sum(ksiega::NETTO), 500 + 100 - 10);
+}
+
+TEST_F(BatchPosting, ARejectedSplitAmongAccountsLeavesOnlyItsDocumentUnposted) {
+    changeFirm([](CompanySettings& own) { own.KsiegujPrzyUzyciuSchematowKsiegowych = true; });
+    sale();
+    const DocumentKey second = sale();
+    openWindow("PlanKsiegowania").press("Wszystko");
+    answerYes(postAll);
+
+    top().press("Anuluj");
+    top().press(top().buttons().front());
+
+    EXPECT_THAT(top().grid().column("Efekt księgowania"), ElementsAre("Nieznany", posted));
+    EXPECT_EQ(firm.header(second)[obrotyd::STAN], posting_state::posted);
+}
+
+}  // namespace
+}  // namespace sp::test
