@@ -11,6 +11,7 @@
 #include "platform/values/text.h"
 #include "suite/business/currency.h"
 #include "suite/business/prices.h"
+#include "suite/business/vat.h"
 
 namespace sp {
 namespace {
@@ -145,7 +146,11 @@ void TransakcjaTowaru::updatePrices(Row& item, Decimal quantity) const {
         item[towar::CENA] =
             zaokraglij(salePriceByMarkup(purchasePriceInZloty(), item[towar::MARZA], bases), settings().SpichrzIMPP);
     }
-    if (quantity > 0 && symbol_.in(symbols::settingPurchasePrice)) item[towar::CENA_ZAK] = purchasePriceInZloty();
+    if (quantity <= 0 || !symbol_.in(symbols::settingPurchasePrice)) return;
+    // The item's purchase price is net. Internal receipts are generated at cost, whatever their header says.
+    const bool gross = symbol_ == "PZ" && header_[obrotyd::CENA_BRT];
+    const Decimal vat = gross ? StawkiVat::WartoscBrutto(stawkaVAT, header_[obrotyd::DATA_DOK]) : Decimal(1);
+    item[towar::CENA_ZAK] = purchasePriceInZloty() / vat;
 }
 
 Decimal TransakcjaTowaru::purchasePriceInZloty() const {

@@ -11,6 +11,14 @@ namespace {
 /// Their lines keep the cost that they were inserted with.
 constexpr SymbolGroup keepingCost{"KWZ", "KFA", "KFZ", "KFP", "FA", "FZ", "FP"};
 
+/// Twins that would only repeat their fields are emptied, or they would outlive a later renaming of the line.
+void restoreTextTwins(Row& corrected, const Row& correction) {
+    using namespace obrotyt;
+    const bool original = correction[NAZWA_RZ] == corrected[NAZWA] && correction[OPIS_RZ] == corrected[OPIS];
+    corrected[NAZWA_RZ] = original ? "" : correction[NAZWA_RZ];
+    corrected[OPIS_RZ] = original ? "" : correction[OPIS_RZ];
+}
+
 }  // namespace
 
 std::optional<std::string> LineChange::apply(const LineInput& input) {
@@ -31,7 +39,7 @@ std::optional<std::string> LineChange::apply(const LineInput& input) {
 
 std::optional<std::string> LineChange::undo() {
     if (!aktualizujWartosci(undoingInputOf(context_, line_, item_), 0)) return shortage();
-    if (corrected_ && !line_[obrotyt::NAZWA_RZ].empty()) corrected_->copy(line_, {obrotyt::NAZWA_RZ, obrotyt::OPIS_RZ});
+    if (corrected_ && !line_[obrotyt::NAZWA_RZ].empty()) restoreTextTwins(*corrected_, line_);
     return std::nullopt;
 }
 
@@ -85,7 +93,8 @@ Decimal LineChange::revalueCorrected(const Prices& prices, Decimal quantity) {
     const Decimal lastPrice = (*corrected_)[obrotyt::CENA_RZ];
     if (lastPrice == prices.line) return 0;
 
-    (*corrected_)[obrotyt::CENA_WAZ] = prices.zloty;
+    // An internal invoice keeps its price in the supplier's currency there.
+    (*corrected_)[obrotyt::CENA_WAZ] = context_.symbol == "KFW" ? context_.toCurrency(prices.zloty) : prices.zloty;
     const auto changeTo = [&](Decimal price) {
         const Decimal change = price - line_[obrotyt::CENA_RZ];
         return context_.foreignReceipt() ? context_.toZloty(change) : change;

@@ -102,14 +102,15 @@ void EdycjaTowarowDokumentuSpichrzu::fill(const Row& header, const Row& item) {
         narzut_.clear();
     }
     rabat_.ustawDana(values.discount);
+    // A correction shows its discounted prices below, before and after.
+    if (context_.correction()) cenaZRabatem_.clear();
     dostepnyStan_.ustawDana(limits_.available);
     maksimum_.ustawDana(limits_.largestReturn);
 
-    const Decimal free = std::max(item[towar::STAN] - item[towar::REZERWA], Decimal(0));
     if (!proposedQuantity_) {
         ilosc_.ustawDana(values.quantity);
     } else {
-        ilosc_.ustawDana(context_.goods ? std::min(*proposedQuantity_, free) : *proposedQuantity_);
+        ilosc_.ustawDana(context_.goods ? std::min(*proposedQuantity_, freeStockOf(item)) : *proposedQuantity_);
     }
 }
 
@@ -182,7 +183,7 @@ void EdycjaTowarowDokumentuSpichrzu::ustawRabat(Decimal discount) {
 }
 
 void EdycjaTowarowDokumentuSpichrzu::ustawNazwe(std::string_view name) {
-    nazwa_.ustawDana(name);
+    nazwa_.ustawDana(text::left(name, width::goodsName));
 }
 
 void EdycjaTowarowDokumentuSpichrzu::firstPriceChanged() {
@@ -215,8 +216,11 @@ void EdycjaTowarowDokumentuSpichrzu::zmianaStawkiVAT() {
 }
 
 void EdycjaTowarowDokumentuSpichrzu::refreshFigures() {
-    cenaZRabatem_.ustawDana(obliczCeneZRabatem(context_, input()));
-    if (context_.correction()) odswiezKorekte();
+    if (context_.correction()) {
+        odswiezKorekte();
+    } else {
+        cenaZRabatem_.ustawDana(obliczCeneZRabatem(context_, input()));
+    }
     if (context_.counterpart && !context_.returnOnly) allowOneChange();
 }
 

@@ -48,8 +48,9 @@ private:
     // line_editor_form.cpp
     void layOut();
     void layOutItem(int top);
-    void layOutExemption(int top);
-    void layOutPrices(int top);
+    void layOutKind(Panel& half);
+    void layOutExemption(Panel& half);
+    void layOutPrices(Panel& half);
     void layOutCorrection(int top);
     void layOutButtons();
     AmountFormat priceFormat(std::string unit, bool negative = true) const;

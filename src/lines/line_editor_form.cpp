@@ -17,6 +17,8 @@ constexpr int rightLabels = 325;
 constexpr int rightFields = 435;
 constexpr int fieldWidth = 150;
 constexpr int exemptionWidth = 305;
+/// The top from which rows count inside a half of the form, whose lowest row is the tenth.
+constexpr int halfTop = 10 * FormColumn::rowStep;
 constexpr SymbolGroup offeringPriceLevels{"WZ", "WZ+", "FA", "FA+", "FP", "FZ"};
 constexpr char priceChangeCaption[] = "Korekta ceny o kwotę";
 
@@ -52,8 +54,12 @@ void EdycjaTowarowDokumentuSpichrzu::layOut() {
     setSize({dialogWidth, height});
 
     layOutItem(height);
-    layOutExemption(height);
-    layOutPrices(height);
+    // Each half is a panel, so that the keyboard goes from the price straight down to the quantity.
+    const auto half = [&](int x, int width) -> Panel& {
+        return form().place(form().make<Panel>(), {x, rowY(height, 10), width, rowY(halfTop, 4) + 20});
+    };
+    layOutKind(half(0, rightLabels - 5));
+    layOutPrices(half(rightLabels, dialogWidth - rightLabels));
     if (context_.correction()) layOutCorrection(height);
     layOutButtons();
 }
@@ -63,6 +69,14 @@ void EdycjaTowarowDokumentuSpichrzu::layOutItem(int top) {
     left.add("Spichrz", spichrz_, fieldWidth).disable();
     left.add("Indeks", indeks_, fieldWidth).disable();
     left.add("Nazwa", nazwa_, rightFields + fieldWidth - leftFields).wymagane();
+
+    FormColumn right = form().column({rightLabels, rowY(top, 1)}, rightFields);
+    right.add("Symbol PKWiU/PKOB", pkwiu_, fieldWidth);
+    right.add("EAN-13", ean_, fieldWidth).disable();
+}
+
+void EdycjaTowarowDokumentuSpichrzu::layOutKind(Panel& half) {
+    FormColumn left = half.column({leftLabels, rowY(halfTop, 4)}, leftFields);
     if (context_.symbol == "FZ") {
         left.add("Jednostka miary", wyborJednostki_, fieldWidth);
     } else {
@@ -70,16 +84,19 @@ void EdycjaTowarowDokumentuSpichrzu::layOutItem(int top) {
     }
     left.add("Typ", typ_, fieldWidth).disable();
     left.add("Stawka VAT", stawkaVat_, fieldWidth);
+    layOutExemption(half);
+    if (!context_.counterpart) return;
 
-    FormColumn right = form().column({rightLabels, rowY(top, 1)}, rightFields);
-    right.add("Symbol PKWiU/PKOB", pkwiu_, fieldWidth);
-    right.add("EAN-13", ean_, fieldWidth).disable();
+    maksimum_.ustaw(quantityFormat());
+    half.place(context_.correctsSale() ? "Maksymalny zwrot" : "Maksymalna korekta", leftLabels, maksimum_,
+               {leftFields, rowY(halfTop, 10), fieldWidth});
+    maksimum_.disable();
 }
 
-void EdycjaTowarowDokumentuSpichrzu::layOutExemption(int top) {
+void EdycjaTowarowDokumentuSpichrzu::layOutExemption(Panel& half) {
     // In a correction, row 10 holds the largest return.
     const int height = context_.counterpart ? 85 : 110;
-    form().place(podstawaZwolnienia_, {leftLabels, rowY(top, 7) + 20 - height, exemptionWidth + 2, height});
+    half.place(podstawaZwolnienia_, {leftLabels, rowY(halfTop, 7) + 20 - height, exemptionWidth + 2, height});
     podstawaZwolnienia_.label("Podstawa zwolnienia", {0, height - 20});
     rodzajPodstawy_.setItems({"przepis ustawy albo aktu wydanego na podstawie ustawy", "przepis dyrektywy 2006/112/WE",
                               "inna podstawa prawna"});
@@ -87,22 +104,27 @@ void EdycjaTowarowDokumentuSpichrzu::layOutExemption(int top) {
     podstawaZwolnienia_.place(tekstPodstawy_, {0, 0, exemptionWidth, height - 47}).setLabel("Treść podstawy");
 }
 
-void EdycjaTowarowDokumentuSpichrzu::layOutPrices(int top) {
+void EdycjaTowarowDokumentuSpichrzu::layOutPrices(Panel& half) {
+    constexpr int fields = rightFields - rightLabels;
     const bool priceLevels = context_.symbol.in(offeringPriceLevels);
     const bool twoCurrencies = context_.twoCurrencies();
-    FormColumn column = form().column({rightLabels, rowY(top, 4)}, rightFields);
+    FormColumn column = half.column({0, rowY(halfTop, 4)}, fields);
 
-    pierwszaCena_.ustaw(priceFormat(context_.currency));
+    int priceWidth = fieldWidth;
     if (priceLevels) {
-        PrzyciskZIkona& levels = form().button({"", Icon::List, Key::None, [this] { choosePriceLevel(); }},
-                                               {rightFields + fieldWidth - 20, column.y(), 20});
-        levels.setHint("Ceny sprzedaży");
+        const int currencyX = fields + fieldWidth - Napis::widthOf(context_.currency);
+        const int buttonX = currencyX - 24;
+        half.button({"", Icon::List, Key::None, [this] { choosePriceLevel(); }}, {buttonX, column.y(), 20})
+            .setHint("Ceny sprzedaży");
+        half.label(context_.currency, {currencyX, column.y()});
+        priceWidth = buttonX - 2 - fields;
     }
-    column.add(firstPriceCaption(context_), pierwszaCena_, priceLevels ? fieldWidth - 22 : fieldWidth);
+    pierwszaCena_.ustaw(priceFormat(priceLevels ? "" : context_.currency));
+    column.add(firstPriceCaption(context_), pierwszaCena_, priceWidth);
 
     drugaCena_.ustaw(priceFormat("zł", twoCurrencies || context_.correctsPurchase() || context_.symbol == "RR"));
     if (twoCurrencies) {
-        form().place(drugaCena_, {rightFields, column.y(), fieldWidth}).setLabel("W złotych");
+        half.place(drugaCena_, {fields, column.y(), fieldWidth}).setLabel("W złotych");
         column.skip();
     } else {
         column.add(secondPriceCaption(context_), drugaCena_, fieldWidth);
@@ -119,12 +141,6 @@ void EdycjaTowarowDokumentuSpichrzu::layOutPrices(int top) {
 }
 
 void EdycjaTowarowDokumentuSpichrzu::layOutCorrection(int top) {
-    if (context_.counterpart) {
-        maksimum_.ustaw(quantityFormat());
-        form().place(context_.correctsSale() ? "Maksymalny zwrot" : "Maksymalna korekta", leftLabels, maksimum_,
-                     {leftFields, rowY(top, 10), fieldWidth});
-        maksimum_.disable();
-    }
     const auto layOutSide = [&](Side& side, std::string_view heading, int labelX, int fieldX) {
         form().label(heading, {labelX, rowY(top, 11)}).setBold();
         FormColumn column = form().column({labelX, rowY(top, 12)}, fieldX);

@@ -129,11 +129,15 @@ LineInput undoingInputOf(const LineContext& context, const Row& line, const Row&
     return input;
 }
 
+Decimal freeStockOf(const Row& item) {
+    return std::max(item[towar::STAN] - item[towar::REZERWA], Decimal(0));
+}
+
 LineLimits limitsOf(const LineContext& context, const Row& line, const Row& item) {
     LineLimits limits{.largestReturn = line[obrotyt::ILOSC_RZ]};
     if (!context.goods) return limits;
 
-    const Decimal free = std::max(item[towar::STAN] - item[towar::REZERWA], Decimal(0));
+    const Decimal free = freeStockOf(item);
     if (context.twoCurrencies() && context.symbol != "KPZ") {
         limits.available = free;
     } else {
@@ -150,8 +154,7 @@ Decimal enteredPrice(const LineContext& context, const LineInput& input) {
 
 Decimal obliczCeneZRabatem(const LineContext& context, const LineInput& input) {
     const Decimal price = context.symbol == "FW" ? input.firstPrice : enteredPrice(context, input);
-    const Decimal discounted = context.correction() ? price : price * (100 - input.discount) / 100;
-    // A KFW's change of price is entered in złoty already.
+    const Decimal discounted = price * (100 - input.discount) / 100;
     return context.symbol == "FW" ? context.toZloty(discounted) : discounted;
 }
 

@@ -73,10 +73,13 @@ struct LineLimits {
 LineInput inputOf(const LineContext& context, const Row& line, const Row& item);
 /// The input that takes the line back: no quantity, and the price and VAT code of its twins.
 LineInput undoingInputOf(const LineContext& context, const Row& line, const Row& item);
+/// Stock less reservations, never below 0.
+Decimal freeStockOf(const Row& item);
 LineLimits limitsOf(const LineContext& context, const Row& line, const Row& item);
 
 /// The price, or the change of price, that goes into the line's `CENA`.
 Decimal enteredPrice(const LineContext& context, const LineInput& input);
+/// Of a line that corrects nothing; an internal invoice shows it in złoty.
 Decimal obliczCeneZRabatem(const LineContext& context, const LineInput& input);
 Decimal obliczCeneSprzedazySystemMarz(const LineContext& context, const LineInput& input);
 Decimal obliczMarzeWedlugCen(const LineContext& context, const LineInput& input);

@@ -115,6 +115,7 @@ TEST_F(GeneratedLines, InAForeignCurrencyAreValuedAndMarkedUpInZloty) {
     EXPECT_EQ(reread(line).value()[obrotyt::CENA_WAZ], 123);
     EXPECT_EQ(firm.costOf(board), 110.7_d);
     EXPECT_EQ(firm.goodsRow(board)[towar::CENA], 150);
+    EXPECT_EQ(firm.goodsRow(board)[towar::CENA_ZAK], 100);
 }
 
 TEST_F(GeneratedLines, OfAnOpeningBalanceSetTheStock) {

@@ -70,6 +70,46 @@ TEST_F(LineEditor, SellsChangesAndRemovesALine) {
     EXPECT_EQ(firm.header(sale)[obrotyd::WARTOSC_F], 0);
 }
 
+TEST_F(LineEditor, EnterGoesFromThePriceDownToTheQuantityAndStores) {
+    const DocumentKey sale = firm.document("WZ");
+    Screen editor = add(sale).startTyping("Cena sprzedaży netto", "10").key(Key::Enter);
+    EXPECT_TRUE(editor.focused("Rabat"));
+    editor.key(Key::Enter);
+    EXPECT_TRUE(editor.focused("Ilość"));
+    editor.startTyping("Ilość", "4").key(Key::Enter);
+    expectStock(6, 3);
+
+    // The change of price shuts the field that was to come next.
+    const DocumentKey correction = firm.correction(sale);
+    edit(correction).startTyping(priceChange, "-1").key(Key::Enter);
+    EXPECT_FALSE(isOpen(title));
+    EXPECT_EQ(firm.header(correction)[obrotyd::WARTOSC_D], -4);
+}
+
+TEST_F(LineEditor, ShowsTheItemsHistoriesAndGoesOn) {
+    firm.document("WZ").line(board, 2, 20).invoiced();
+    Screen editor = add(firm.document("WZ").currency("EUR", 4)).screenshot("line-foreign-sale").key(Key::F6);
+    answerNo("usługi dla zaliczek");
+    window("Zestawienie sprzedaży").press("Zamknij");
+    editor.key(Key::F7);
+    window("Zestawienie obrotów").press("Zamknij");
+    editor.press("OK");
+    expectStock(7, 3);
+}
+
+TEST_F(LineEditor, UnshownStoresTheExemptionBasisAndAsMuchOfANameAsFits) {
+    changeFirm([](CompanySettings& all) { all.PodstawaZwolnieniaZVAT = "art. 43"; });
+    const DocumentKey invoice = firm.document("FA");
+    act([&] {
+        const auto editor = build<Editor>(WstawTowar(invoice).wstawOrThrow(firm.service("KURS")), 1);
+        editor->ustawStawkeVAT(vat_code::exempt);
+        editor->ustawNazwe(std::string(150, 'x'));
+        EXPECT_TRUE(editor->zmienWartosci());
+    });
+    EXPECT_EQ(firm.header(invoice)[obrotyd::PODZWO_F], "art. 43");
+    EXPECT_EQ(lineOf(invoice)[obrotyt::NAZWA], std::string(100, 'x'));
+}
+
 TEST_F(LineEditor, TakesAPriceLevelFromThePopUp) {
     firm.goods(board).price(17, 2);
     Screen editor = add(firm.document("WZ")).press("Ceny sprzedaży");
@@ -189,6 +229,7 @@ TEST_F(LineEditor, SoldGoodsComeBackAtTheirOldCost) {
     editor.type("Zwrot", "2").type("Nazwa", "Deska krzywa").screenshot("line-correction");
     EXPECT_FALSE(editor.enabled(priceChange));
     EXPECT_FALSE(editor.enabled("Stawka VAT"));
+    EXPECT_EQ(editor.value("Cena z rabatem"), "");
     EXPECT_EQ(editor.value("Ilość#2"), "3,000");
     EXPECT_EQ(editor.value("Z rabatem#2"), "18,00");
     editor.press("OK");
@@ -201,7 +242,7 @@ TEST_F(LineEditor, SoldGoodsComeBackAtTheirOldCost) {
     EXPECT_TRUE(removeLines(correction));
     expectStock(8, 8);
     EXPECT_EQ(lineOf(sale, 1)[obrotyt::ILOSC_RZ], 5);
-    EXPECT_EQ(lineOf(sale, 1)[obrotyt::NAZWA_RZ], "DESKA");
+    EXPECT_EQ(lineOf(sale, 1)[obrotyt::NAZWA_RZ], "");
 }
 
 TEST_F(LineEditor, CorrectionChangesOneThingAtATimeAndAReceiptOnlyItsQuantity) {
@@ -242,6 +283,10 @@ TEST_F(LineEditor, InternalInvoiceKeepsBothPricesAndItsCorrectionReopensWithItsC
     edit(correction).type("W złotych", "-4").press("OK");
     edit(correction).press("OK");
     EXPECT_EQ(lineOf(correction)[obrotyt::CENA], 16);
+    EXPECT_EQ(lineOf(invoice)[obrotyt::CENA_WAZ], 4);
+    EXPECT_TRUE(removeLines(correction));
+    EXPECT_EQ(lineOf(invoice)[obrotyt::CENA_WAZ], 5);
+    expectStock(10, 3);
 }
 
 TEST_F(LineEditor, ExemptionBasisLastsWhileAnyLineIsExempt) {
@@ -285,6 +330,13 @@ TEST_F(LineEditor, UnshownFillsAnAdvanceInvoiceWhoseCorrectionsChangeTheAdvance)
     EXPECT_EQ(reread(advance).value()[zaliczk::ZALICZKA], 100);
     EXPECT_TRUE(removeLines(correction));
     EXPECT_EQ(reread(advance).value()[zaliczk::ZALICZKA], 123);
+}
+
+TEST_F(LineEditor, OnlyAnAdvanceInvoiceChoosesItsUnit) {
+    const DocumentKey invoice = firm.document("FZ");
+    add(invoice, Item(firm.service("ZALICZKA").key())).type("Jednostka miary", "godz.").screenshot("line-advance").press("OK");
+    EXPECT_EQ(lineOf(invoice)[obrotyt::JM], "godz.");
+    EXPECT_FALSE(add(firm.document("WZ")).enabled("Jednostka miary"));
 }
 
 TEST_F(LineEditor, FirmWithoutVatSellsExemptInTheUnitsOwnDecimals) {
