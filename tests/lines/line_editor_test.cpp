@@ -334,7 +334,10 @@ TEST_F(LineEditor, UnshownFillsAnAdvanceInvoiceWhoseCorrectionsChangeTheAdvance)
 
 TEST_F(LineEditor, OnlyAnAdvanceInvoiceChoosesItsUnit) {
     const DocumentKey invoice = firm.document("FZ");
-    add(invoice, Item(firm.service("ZALICZKA").key())).type("Jednostka miary", "godz.").screenshot("line-advance").press("OK");
+    add(invoice, Item(firm.service("ZALICZKA").key()))
+        .type("Jednostka miary", "godz.")
+        .screenshot("line-advance")
+        .press("OK");
     EXPECT_EQ(lineOf(invoice)[obrotyt::JM], "godz.");
     EXPECT_FALSE(add(firm.document("WZ")).enabled("Jednostka miary"));
 }
