@@ -1,5 +1,6 @@
 #include "conversion/draft.h"
 
+#include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/notes.h"
 #include "data/settings.h"
@@ -22,7 +23,15 @@ std::vector<GoodsKey> goodsOf(const std::vector<DraftLine>& lines) {
     return goods;
 }
 
-void storeLine(const Row& header, const DraftLine& line, bool zmienRezerwacje) {
+/// In the order of their keys, as on every workstation.
+std::map<GoodsKey, LockedRow> lockGoods(const std::vector<DraftLine>& lines) {
+    std::map<GoodsKey, LockedRow> locked;
+    for (const auto& [key, item] : readGoods(lines)) locked.emplace(key, lock(item));
+    return locked;
+}
+
+/// Moves the item's stock with the line, both in memory. `item` is null when it is gone.
+Row bookLine(const Row& header, const DraftLine& line, Row* item, bool zmienRezerwacje) {
     const DocumentKey key = DocumentKey::of(header);
     WstawTowar insertion(key);
     insertion.rabat = line.discount;
@@ -32,8 +41,9 @@ void storeLine(const Row& header, const DraftLine& line, bool zmienRezerwacje) {
     insertion.kurs = header[obrotyd::KURS];
     // Saves looking up a price that a line with a quantity is about to lose.
     if (!line.quantity.isZero()) insertion.cena = line.price;
+    Row inserted = insertion.prepareOrThrow(header, line.goods, item);
 
-    TransakcjaTowaru move(insertion.wstawOrThrow(line.goods));
+    TransakcjaTowaru move(header, std::move(inserted), *item);
     move.ilosc = line.quantity;
     if (key.symbol.in(symbols::receipts)) {
         move.cenaZakupu = line.price;
@@ -44,7 +54,7 @@ void storeLine(const Row& header, const DraftLine& line, bool zmienRezerwacje) {
     }
     if (line.vatCode) move.stawkaVAT = *line.vatCode;
     move.zmienRezerwacje = zmienRezerwacje;
-    move.wykonajOrThrow();
+    return move.applyOrThrow(*item);
 }
 
 }  // namespace
@@ -56,6 +66,18 @@ std::vector<DraftLine> draftLinesOf(const DocumentKey& source) {
         lines.push_back({GoodsKey::of(row), row[ILOSC], row[CENA], row[RABAT], row[STAWKAVAT], row[NAZWA], row[OPIS]});
     }
     return lines;
+}
+
+std::map<GoodsKey, Row> readGoods(const std::vector<DraftLine>& lines) {
+    std::map<std::string, std::vector<std::string>> indexesByWarehouse;
+    for (const DraftLine& line : lines) indexesByWarehouse[line.goods.warehouse].push_back(line.goods.index);
+
+    std::map<GoodsKey, Row> items;
+    for (const auto& [warehouse, indexes] : indexesByWarehouse) {
+        const Query wanted = from(towar::table).where(towar::SPICHRZ == warehouse && oneOf(towar::INDEX, indexes));
+        for (const Row& item : wanted.rows()) items.emplace(GoodsKey::of(item), item);
+    }
+    return items;
 }
 
 Row headerFrom(const Row& source) {
@@ -82,16 +104,25 @@ void numberAsProForma(Row& header) {
 
 DocumentKey storeDraft(const DocumentDraft& draft) {
     const std::vector<GoodsLock> stock = lockStockOf(goodsOf(draft.lines));
+    std::map<GoodsKey, LockedRow> goods = lockGoods(draft.lines);
     // Two workstations that make documents at the same moment would find the same number free.
     const Lock numbering = SekcjaSieciowa::wejdz("Wystawianie dokumentu na podstawie innego");
     Row header = draft.header;
     if (draft.number) draft.number(header);
     const DocumentKey key = DocumentKey::of(header);
 
+    std::vector<Row> lines;
+    lines.reserve(draft.lines.size());
+    for (const DraftLine& line : draft.lines) {
+        const auto item = goods.find(line.goods);
+        lines.push_back(bookLine(header, line, item == goods.end() ? nullptr : &item->second, draft.zmienRezerwacje));
+    }
+
     Transaction step;
     append(header);
     claimInvoiceNumber(key);
-    for (const DraftLine& line : draft.lines) storeLine(header, line, draft.zmienRezerwacje);
+    appendAll(lines);
+    for (auto& entry : goods) entry.second.save();
     FunkcjeSpichrzu::zapiszWartoscDokumentu(key);
     if (draft.alongside) draft.alongside();
     step.commit();

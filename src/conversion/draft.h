@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct DocumentDraft {
 
 /// The lines of a document, an order or an offer.
 std::vector<DraftLine> draftLinesOf(const DocumentKey& source);
+
+/// The items of these lines, but for those that are gone.
+std::map<GoodsKey, Row> readGoods(const std::vector<DraftLine>& lines);
 
 /// A new header with what any header passes on: the customer with name, address, tax number and sales representative,
 /// the transaction type, net or gross prices, the currency and rate, the customer's order number, the payment and

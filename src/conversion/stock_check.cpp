@@ -9,22 +9,6 @@
 namespace sp {
 namespace {
 
-/// The stock-kept items among the needed ones.
-std::map<GoodsKey, Row> readGoods(const std::map<GoodsKey, Decimal>& needed) {
-    using namespace towar;
-    std::map<std::string, std::vector<std::string>> indexesByWarehouse;
-    for (const auto& [goods, quantity] : needed) indexesByWarehouse[goods.warehouse].push_back(goods.index);
-
-    std::map<GoodsKey, Row> items;
-    for (const auto& [warehouse, indexes] : indexesByWarehouse) {
-        const Query wanted = from(table).where(SPICHRZ == warehouse && oneOf(INDEX, indexes));
-        for (const Row& item : wanted.only({SPICHRZ, INDEX, TOWAR, STAN, REZERWA, JM}).rows()) {
-            if (item[TOWAR]) items.emplace(GoodsKey::of(item), item);
-        }
-    }
-    return items;
-}
-
 std::string shortageText(const Row& item, Decimal missing, Decimal reservedByOthers) {
     const auto shown = [](Decimal quantity) { return quantity.fixed(settings().SpichrzIMPP, ','); };
     std::string text = shown(missing);
@@ -38,7 +22,8 @@ StockCheck::StockCheck(const std::vector<DraftLine>& lines, bool reserved) {
     if (!oFirma().gospodarkaSpichrzowa) return;
     std::map<GoodsKey, Decimal> needed;
     for (const DraftLine& line : lines) needed[line.goods] += line.quantity;
-    std::map<GoodsKey, Row> unchecked = readGoods(needed);
+    std::map<GoodsKey, Row> unchecked = readGoods(lines);
+    std::erase_if(unchecked, [](const auto& entry) { return !entry.second[towar::TOWAR]; });
     lTylkoUslugi = unchecked.empty();
 
     for (const DraftLine& line : lines) {

@@ -38,6 +38,16 @@ std::optional<Row> WstawTowar::wstaw(const GoodsKey& goods, Decimal iloscPoKorek
 
 Row WstawTowar::wstawOrThrow(const GoodsKey& goods, Decimal iloscPoKorekcie) {
     if (auto line = insert(goods, iloscPoKorekcie)) return std::move(*line);
+    throwRefusal(goods);
+}
+
+Row WstawTowar::prepareOrThrow(const Row& header, const GoodsKey& goods, const Row* item) {
+    refusal_ = refusalOf(item);
+    if (refusal_ != Refusal::None) throwRefusal(goods);
+    return newLine(header, *item, 0);
+}
+
+void WstawTowar::throwRefusal(const GoodsKey& goods) const {
     const std::string reason = refusal_ == Refusal::ServicesOnly   ? servicesOnlyText
                                : refusal_ == Refusal::GoodsMissing ? "Nie ma jej w kartotece towarów."
                                                                    : "Dokument został usunięty.";
@@ -45,21 +55,20 @@ Row WstawTowar::wstawOrThrow(const GoodsKey& goods, Decimal iloscPoKorekcie) {
 }
 
 std::optional<Row> WstawTowar::insert(const GoodsKey& goods, Decimal iloscPoKorekcie) {
-    const auto refuse = [this](Refusal reason) {
-        refusal_ = reason;
-        return std::nullopt;
-    };
     const auto header = findHeader(document_);
-    if (!header) return refuse(Refusal::HeaderMissing);
     const auto item = findGoods(goods);
-    if (!item) return refuse(Refusal::GoodsMissing);
+    refusal_ = header ? refusalOf(item ? &*item : nullptr) : Refusal::HeaderMissing;
+    if (refusal_ != Refusal::None) return std::nullopt;
+    return append(newLine(*header, *item, iloscPoKorekcie));
+}
+
+WstawTowar::Refusal WstawTowar::refusalOf(const Row* item) const {
+    if (item == nullptr) return Refusal::GoodsMissing;
     if (!ilosc.isZero() && !document_.symbol.in(symbols::insertedWithQuantity))
         throw Failure("Ilość może być wstawiona jedynie do dokumentu nie wymagającego transakcji towaru");
     if (document_.symbol.in(symbols::servicesOnly) && (*item)[towar::TOWAR] && oFirma().gospodarkaSpichrzowa)
-        return refuse(Refusal::ServicesOnly);
-
-    refusal_ = Refusal::None;
-    return append(newLine(*header, *item, iloscPoKorekcie));
+        return Refusal::ServicesOnly;
+    return Refusal::None;
 }
 
 Row WstawTowar::newLine(const Row& header, const Row& item, Decimal iloscPoKorekcie) const {

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] std::optional<Row> wstaw(const GoodsKey& goods, Decimal iloscPoKorekcie = 0);
     /// For work that stores all its lines or none: a refusal throws `Failure`, naming the item.
     Row wstawOrThrow(const GoodsKey& goods, Decimal iloscPoKorekcie = 0);
+    /// The same line, not stored yet, for many lines of one header. `item` is null when it is gone.
+    Row prepareOrThrow(const Row& header, const GoodsKey& goods, const Row* item);
     Refusal refusal() const { return refusal_; }
 
     /// A line of an invoice template; nothing when the template or the item is missing.
@@ -38,6 +40,8 @@ public:
 
 private:
     std::optional<Row> insert(const GoodsKey& goods, Decimal iloscPoKorekcie);
+    Refusal refusalOf(const Row* item) const;
+    [[noreturn]] void throwRefusal(const GoodsKey& goods) const;
     Row newLine(const Row& header, const Row& item, Decimal iloscPoKorekcie) const;
 
     DocumentKey document_;

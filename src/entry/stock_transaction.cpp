@@ -50,6 +50,15 @@ TransakcjaTowaru::TransakcjaTowaru(const Row& line)
         cenaObrotu = FunkcjeSpichrzu::preferowanaCenaCached(header_[obrotyd::NAZWA_SKR], std::nullopt, *item_);
 }
 
+TransakcjaTowaru::TransakcjaTowaru(Row header, Row line, Row item)
+    : ilosc(line[obrotyt::ILOSC]),
+      stawkaVAT(line[obrotyt::STAWKAVAT]),
+      cenaZakupu(item[towar::CENA_ZAK]),
+      line_(std::move(line)),
+      symbol_(line_[obrotyt::SYMBOL]),
+      header_(std::move(header)),
+      item_(std::move(item)) {}
+
 Decimal TransakcjaTowaru::cena() const {
     return line_[obrotyt::CENA];
 }
@@ -68,13 +77,7 @@ TransakcjaTowaru::Outcome TransakcjaTowaru::wykonaj(EmptyLine emptyLine) {
     }
 
     const bool wasEmpty = line[obrotyt::ILOSC].isZero();
-    if (!text::blank(nazwa)) line[obrotyt::NAZWA] = nazwa;
-    Outcome outcome = Outcome::Correction;
-    if (!symbol_.in(refusedCorrections)) {
-        // The line's old effect goes first, so that all of its new quantity is valued alike.
-        aktualizujWartosci(line, item, 0);
-        outcome = aktualizujWartosci(line, item, ilosc) ? Outcome::Applied : Outcome::NoStock;
-    }
+    const Outcome outcome = apply(line, item);
 
     Transaction step;
     if (emptyLine == EmptyLine::Remove && (outcome == Outcome::Applied ? ilosc.isZero() : wasEmpty)) {
@@ -90,7 +93,25 @@ TransakcjaTowaru::Outcome TransakcjaTowaru::wykonaj(EmptyLine emptyLine) {
 
 void TransakcjaTowaru::wykonajOrThrow(EmptyLine emptyLine) {
     const Outcome outcome = wykonaj(emptyLine);
-    if (outcome == Outcome::Applied) return;
+    if (outcome != Outcome::Applied) throwRefusal(outcome);
+}
+
+Row TransakcjaTowaru::applyOrThrow(Row& item) const {
+    Row line = line_;
+    const Outcome outcome = force || stockSuffices(item) ? apply(line, item) : Outcome::NoStock;
+    if (outcome != Outcome::Applied) throwRefusal(outcome);
+    return line;
+}
+
+TransakcjaTowaru::Outcome TransakcjaTowaru::apply(Row& line, Row& item) const {
+    if (!text::blank(nazwa)) line[obrotyt::NAZWA] = nazwa;
+    if (symbol_.in(refusedCorrections)) return Outcome::Correction;
+    // The line's old effect goes first, so that all of its new quantity is valued alike.
+    aktualizujWartosci(line, item, 0);
+    return aktualizujWartosci(line, item, ilosc) ? Outcome::Applied : Outcome::NoStock;
+}
+
+void TransakcjaTowaru::throwRefusal(Outcome outcome) const {
     const std::string reason = outcome == Outcome::NoStock        ? noStockText
                                : outcome == Outcome::GoodsMissing ? "Nie ma jej w kartotece towarów."
                                                                   : "Pozycje korekty wprowadza się ręcznie.";

@@ -32,11 +32,16 @@ public:
 
     /// Reads the line afresh. Throws `LockRefused` when another workstation is changing the item's stock.
     explicit TransakcjaTowaru(const Row& line);
+    /// For `applyOrThrow`. It reads and locks nothing, and proposes no sale price.
+    TransakcjaTowaru(Row header, Row line, Row item);
 
     /// One transaction, or a savepoint of the caller's.
     [[nodiscard]] Outcome wykonaj(EmptyLine emptyLine = EmptyLine::Remove);
     /// For work that stores all its lines or none: a refusal throws `Failure`, naming the item.
     void wykonajOrThrow(EmptyLine emptyLine = EmptyLine::Keep);
+    /// The same in memory, for many new lines of one header: changes the item and answers the line. The caller holds
+    /// the item's stock section and record lock, and stores both.
+    [[nodiscard]] Row applyOrThrow(Row& item) const;
 
     /// The line's price and the item's weighted price, as they were read.
     Decimal cena() const;
@@ -61,6 +66,8 @@ public:
     bool pokazKomunikaty = false;
 
 private:
+    Outcome apply(Row& line, Row& item) const;
+    [[noreturn]] void throwRefusal(Outcome outcome) const;
     bool stockSuffices(const Row& item) const;
     bool aktualizujWartosci(Row& line, Row& item, Decimal quantity) const;
     void updatePrices(Row& item, Decimal quantity) const;

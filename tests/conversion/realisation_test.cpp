@@ -103,6 +103,13 @@ TEST_F(Realisation, ShortagesAreListed) {
                           "- 1,00 (4,00 zarezerwowano w innych zamówieniach) [szt.] towaru DESKA z spichrzu 01"));
 }
 
+TEST_F(Realisation, EachLineOfOneItemMovesItsStock) {
+    dialogFor(firm.document("ZO").line("DESKA", 4, 20).line("DESKA", 0, 20).line("DESKA", 6, 19)).press("OK");
+
+    EXPECT_EQ(firm.lines(declineFollowUp("WZ")).size(), 3U);
+    EXPECT_EQ(firm.stockOf("DESKA"), 0);
+}
+
 TEST_F(Realisation, ARefusedLineStoresNothing) {
     firm.goods("KANT").stock(5);
     const DocumentKey order = firm.document("ZO").line("DESKA", 3, 20).line("KANT", 5, 7).reserved();
