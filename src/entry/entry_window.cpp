@@ -1,6 +1,7 @@
 #include "entry/entry_window.h"
 
 #include "data/document_tables.h"
+#include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/notes.h"
 #include "data/sections.h"
@@ -8,6 +9,7 @@
 #include "entry/notes_dialog.h"
 #include "lines/goods_picker.h"
 #include "platform/values/text.h"
+#include "suite/business/barcodes.h"
 
 namespace sp {
 namespace {
@@ -331,6 +333,26 @@ std::optional<Row> WprowadzanieDokumentowSpichrzu::wstawTowar(const GoodsKey& go
     loadLines();
     linesGrid().skoczNaKoniec();
     return line;
+}
+
+bool WprowadzanieDokumentowSpichrzu::barcode(const std::string& code) {
+    using namespace CzytnikKodowKreskowych;
+    if (!moznaDodacTowar()) return true;
+    const std::string registered = normalizeEmbeddedBarcode(code);
+    const std::optional<Row> goods = from(towar::table).where(towar::EAN13 == registered).first();
+    if (!goods) {
+        niepowodzenie("Nie odnaleziono pozycji o kodzie " + registered);
+        return true;
+    }
+    NewLine scanned;
+    if (isPriceEmbedded(code)) scanned.scannedPrice = getPriceEmbedded(code);
+    if (isCountEmbedded(code)) scanned.scannedQuantity = getCountEmbedded(code);
+    addScanned(GoodsKey::of(*goods), scanned);
+    return true;
+}
+
+void WprowadzanieDokumentowSpichrzu::addScanned(const GoodsKey& goods, const NewLine& scanned) {
+    if (const std::optional<Row> line = wstawTowar(goods)) edytujWartosci(*line, scanned);
 }
 
 void WprowadzanieDokumentowSpichrzu::zmienTowar() {

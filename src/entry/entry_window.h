@@ -47,6 +47,8 @@ public:
     /// Stores the open header, and whatever `alongWith` writes, in one transaction. True also when it was stored
     /// already. A header that is left without lines goes at the next refresh.
     bool storeHeader(const std::function<bool(const Row& header)>& alongWith = {});
+    /// Adds the item of a scanned code.
+    bool barcode(const std::string& code) override;
     void zmienTowar();
     void usunTowar();
 
@@ -117,6 +119,8 @@ protected:
     /// The refusals, and then the question; this one only asks.
     virtual bool moznaUsunacTowar(const Row& line);
     virtual void removeLine(const Row& line) = 0;
+    /// By default inserts the item and opens the line's dialog.
+    virtual void addScanned(const GoodsKey& goods, const NewLine& scanned);
 
     /// Closes the picker, inserts the item, and opens the line's dialog if a line was inserted.
     void goodsChosen(const GoodsKey& goods);

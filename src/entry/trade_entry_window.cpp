@@ -1,12 +1,10 @@
 #include "entry/trade_entry_window.h"
 
 #include "data/document_tables.h"
-#include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/posting_tables.h"
 #include "data/settings.h"
 #include "entry/line_insertion.h"
-#include "suite/business/barcodes.h"
 #include "suite/business/currency.h"
 #include "suite/business/document_values.h"
 
@@ -211,26 +209,6 @@ std::optional<Row> TradeEntryWindow::insertLine(const Row& header, const GoodsKe
     insertion.waluta = header[header::WALUTA];
     insertion.kurs = header[header::KURS];
     return insertion.wstaw(goods);
-}
-
-bool TradeEntryWindow::barcode(const std::string& code) {
-    using namespace CzytnikKodowKreskowych;
-    if (!moznaDodacTowar()) return true;
-    const std::string registered = normalizeEmbeddedBarcode(code);
-    const std::optional<Row> goods = from(towar::table).where(towar::EAN13 == registered).first();
-    if (!goods) {
-        niepowodzenie("Nie odnaleziono pozycji o kodzie " + registered);
-        return true;
-    }
-    NewLine scanned;
-    if (isPriceEmbedded(code)) scanned.scannedPrice = getPriceEmbedded(code);
-    if (isCountEmbedded(code)) scanned.scannedQuantity = getCountEmbedded(code);
-    addScanned(GoodsKey::of(*goods), scanned);
-    return true;
-}
-
-void TradeEntryWindow::addScanned(const GoodsKey& goods, const NewLine& scanned) {
-    if (const std::optional<Row> line = wstawTowar(goods)) edytujWartosci(*line, scanned);
 }
 
 }  // namespace sp

@@ -11,8 +11,6 @@ namespace sp {
 /// are wired, stored, loaded and locked here; a window only places those that it shows, on `zbiornik_`.
 class TradeEntryWindow : public WprowadzanieDokumentowSpichrzu {
 public:
-    /// Adds the item of a scanned code.
-    bool barcode(const std::string& code) override;
     bool moznaDodacTowar() override;
 
     /// Sets the customer and the tax number from code, without the customer's defaults.
@@ -65,9 +63,6 @@ protected:
     virtual bool domyslnieBrutto() const;
     /// Sets the box by these rules, dropping the user's choice.
     void ustawWCenachBrutto();
-
-    /// By default inserts the item and opens the line's dialog.
-    virtual void addScanned(const GoodsKey& goods, const NewLine& scanned);
 
     void wypelnijNaglowek(Row& header) const override;
     void wczytajNaglowek(const Row& header) override;

@@ -12,6 +12,9 @@
 #include "platform/ui/window.h"
 #include "posting/export_register.h"
 #include "prices/price_list.h"
+#include "production/norm_register.h"
+#include "production/production_register.h"
+#include "production/production_window.h"
 #include "registers/correction_register.h"
 #include "registers/invoice_mailing.h"
 #include "registers/invoice_register.h"
@@ -75,6 +78,9 @@ std::vector<WindowClass> moduleWindows() {
         // offers
         {"NowaOferta", show<NowaOferta>},
         // production
+        {"NormyProdukcji", show<NormyProdukcji>},
+        {"PlanZestawieniaProdukcji", show<PlanZestawieniaProdukcji>},
+        {"WprowadzanieProdukcji", show<WprowadzanieProdukcji>},
         // prices
         {"PlanCennika", show<PlanCennika>},
         // stocktaking

@@ -50,6 +50,15 @@ void Plan::setGrid(Grid& grid) {
     grid.setInputFocus();
 }
 
+void Plan::setSideGrid(Grid& side) {
+    parts_->grids->setOrientation(Qt::Horizontal);
+    parts_->grids->addWidget(side.impl().widget);
+    parts_->grids->setStretchFactor(parts_->grids->indexOf(side.impl().widget), 2);
+    const int half = qt::pixels(impl().size.width / 2);
+    parts_->grids->setSizes({half, half});
+    side.impl().applyVisibility();
+}
+
 void Plan::setBand(Panel& band, int height) {
     parts_->placePanel(band, {impl().size.width - 10, height}, parts_->column->indexOf(parts_->grids));
 }

@@ -20,6 +20,8 @@ protected:
 
     /// The grid starts with the focus.
     void setGrid(Grid& grid);
+    /// A second grid to the right of the first, beyond a splitter; in place of a lower pane.
+    void setSideGrid(Grid& side);
     /// A panel above the grid, of the window's width and this height.
     void setBand(Panel& band, int height);
     /// A panel between the grid and the buttons.
