@@ -29,6 +29,7 @@ WprowadzanieDokumentowSpichrzu::WprowadzanieDokumentowSpichrzu(EntryRequest requ
     : Plan({}, size), request_(std::move(request)) {}
 
 bool WprowadzanieDokumentowSpichrzu::init() {
+    if (!acceptsRequest()) return false;
     std::optional<Row> source;
     if (request_.mode != EntryMode::New) {
         source = findHeader(request_.key);

@@ -40,7 +40,7 @@ public:
     /// header is open.
     virtual bool moznaDodacTowar();
     /// "Dodaj": the checks, then the picker. On a network the header is stored first, to take its number.
-    void dodajTowar();
+    virtual void dodajTowar();
     /// Inserts a line, and with it the header if that is still open: both or neither. `complete` runs in the same
     /// transaction, and undoes it all by answering false. Of the checks only `keyIsFree` is repeated.
     std::optional<Row> wstawTowar(const GoodsKey& goods, const std::function<bool(const Row& line)>& complete = {});
@@ -73,6 +73,8 @@ protected:
     WprowadzanieDokumentowSpichrzu(EntryRequest request, Size size);
 
     // Opening.
+    /// May refuse the request, with a message, before anything is read.
+    virtual bool acceptsRequest() { return true; }
     /// May refuse, with a message, the stored document or the one to be corrected.
     virtual bool moznaOtworzyc(const Row& /*source*/) { return true; }
     /// Sets the title, lays out the header, the grid and the buttons, and chooses the focus. `source` is the stored

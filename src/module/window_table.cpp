@@ -7,6 +7,10 @@
 #include "core/warehouses.h"
 #include "goods/goods_register.h"
 #include "goods/special_goods.h"
+#include "invoices/advance_invoice.h"
+#include "invoices/internal_invoice.h"
+#include "invoices/pro_forma_invoice.h"
+#include "invoices/vat_invoice.h"
 #include "offers/offer_window.h"
 #include "orders/order_window.h"
 #include "platform/ui/window.h"
@@ -66,6 +70,12 @@ std::vector<WindowClass> moduleWindows() {
         {"PlanParagonow", show<PlanParagonow>},
         {"DrukowanieWysylanieMailemFaktur", show<DrukowanieWysylanieMailemFaktur>},
         // invoices
+        {"FakturowanieUslug", show<FakturowanieUslug>},
+        {"FakturaRR", show<FakturaRR>},
+        {"FakturaZaliczkowa", show<FakturaZaliczkowa>},
+        {"FakturaProForma", show<FakturaProForma>},
+        {"FakturaWewnetrzna", show<FakturaWewnetrzna>},
+        {"ImportFaktury", FakturowanieUslug::importIntoNewInvoice},
         // posting
         {"PlanEksportowaniaDokumentowSpichrzowych", show<PlanEksportowaniaDokumentowSpichrzowych>},
         // settlement

@@ -1,0 +1,337 @@
+#include "invoices/vat_invoice.h"
+
+#include "data/ledger_tables.h"
+#include "data/register_tables.h"
+#include "invoice_test.h"
+#include "support/mail_server.h"
+#include "support/printouts.h"
+
+namespace sp::test {
+namespace {
+
+using namespace obrotyd;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class VatInvoice : public InvoiceTest {
+protected:
+    static Screen newInvoice(std::string_view paymentForm = "Przelew 14 dni") {
+        return InvoiceTest::newInvoice("FakturowanieUslug", paymentForm);
+    }
+};
+
+TEST_F(VatInvoice, TotalsAreTheSameInTheWindowTheHeaderAndThePdf) {
+    struct Case {
+        bool gross;
+        std::string net;
+        std::string total;
+    };
+    // 3 x 19,99 at 23% and 7 x 17,30 at 8%, less 12,5%: 52,47 and 105,98.
+    firm.customer("ALFA").discount(12.5_d);
+    for (const Case& sale : {Case{false, "158,45", "179,00"}, Case{true, "140,79", "158,45"}}) {
+        Screen invoice = newInvoice().tick("W cenach brutto", sale.gross);
+        addLine(invoice, "MONTAZ", {.quantity = "3", .price = "19,99"});
+        addLine(invoice, "DOWOZ", {.quantity = "7", .price = "17,30"});
+
+        EXPECT_EQ(invoice.value("Netto"), sale.net);
+        EXPECT_EQ(invoice.value("Brutto"), sale.total);
+        EXPECT_EQ(invoice.value("Wartość faktury"), sale.total);
+        EXPECT_EQ(newest("FA")[WARTOSC_D].fixed(2, ','), sale.net);
+        EXPECT_EQ(newest("FA")[WARTOSC_F].fixed(2, ','), sale.total);
+        invoice.key(Key::F5);
+        EXPECT_THAT(readPreview(), testing::AllOf(HasSubstr(sale.net), HasSubstr(sale.total)));
+        invoice.close();
+        answerYes("zamknąć okno");
+    }
+    EXPECT_EQ(newest("FA")[FAKTURA], "2/2025");
+}
+
+TEST_F(VatInvoice, TheHeaderIsStoredWithTheFirstLineAndGoesWithTheLast) {
+    firm.customer("ALFA").set(klient::ZAPLATA, "Przelew 14 dni").set(klient::P_KONTO, "11 2222");
+    Screen invoice = openWindow("FakturowanieUslug").type("Kontrahent", "ALFA").press("Więcej");
+    invoice.type("Data faktury", "20.03.2025").type("Na pdst paragonu", "P7").type("Nr zamówienia kth", "Z/1");
+    invoice.choose("Procedura marży", "Procedura marży - towary używane");
+    invoice.key(Key::F5).press("Dodaj");
+    EXPECT_THAT(top().grid().column("Indeks"), ElementsAre("DOWOZ", "MONTAZ"));
+    top().press("Anuluj");
+    EXPECT_THAT(firm.documents("FA"), IsEmpty());
+
+    addLine(invoice, "MONTAZ");
+    const Row header = newest("FA");
+    EXPECT_EQ(header[DATA_DOK], Date(2025, 3, 20));
+    EXPECT_EQ(header[TERMIN], Date(2025, 4, 3));
+    EXPECT_EQ(header[KONTO], "11 2222");
+    EXPECT_EQ(header[PARAGON], "P7");
+    EXPECT_EQ(header[NR_ZAM_K], "Z/1");
+    EXPECT_EQ(header[FAKTURAT], "Towary używane");
+    EXPECT_TRUE(header[LFAKT]);
+    EXPECT_FALSE(invoice.enabled("Kontrahent"));
+    EXPECT_TRUE(invoice.enabled("Zapłacono"));
+    invoice.screenshot("FA pelna");
+
+    invoice.grid().key(Key::Delete);
+    answerYes("usunąć tę usługę z faktury");
+    EXPECT_THAT(firm.documents("FA"), IsEmpty());
+    EXPECT_TRUE(invoice.enabled("Kontrahent"));
+    EXPECT_EQ(invoice.value("Wartość faktury"), "0,00");
+}
+
+TEST_F(VatInvoice, AnOpenHeaderIsCheckedInOrder) {
+    firm.document("FA").line("MONTAZ", 1, 10);
+    Screen invoice = openWindow("FakturowanieUslug");
+    invoice.type("Numer faktury/Numer kolejny", "").press("Dodaj");
+    expectError("Należy wprowadzić numer faktury");
+    invoice.type("Numer faktury/Numer kolejny", "1").type("Kontrahent", "ALFA").press("Dodaj");
+    expectError("Faktura o numerze 1/2025 już istnieje. Nie można wprowadzić nowej faktury");
+    EXPECT_EQ(invoice.value("Numer faktury/Numer kolejny"), "2");
+    invoice.press("Dodaj");
+    expectError("Proszę wypełnić pole formy płatności");
+
+    invoice.type("Forma płatności", "Karta").type("Termin zapłaty", "17.03.2025");
+    invoice.type("Data zakończenia dostawy/usługi", "18.04.2025").press("Dodaj");
+    answerNo("30 dni");
+    EXPECT_TRUE(invoice.focused("Data faktury"));
+    invoice.type("Data zakończenia dostawy/usługi", "17.04.2025").press("Dodaj");
+    answerNo("Termin zapłaty nie powinien");
+    EXPECT_TRUE(invoice.focused("Termin zapłaty"));
+}
+
+TEST_F(VatInvoice, ANumberTakenBesideThePickerGetsNoLine) {
+    Screen invoice = newInvoice().press("Dodaj");
+    const DocumentKey other = firm.document("FA", "BETA").line("DOWOZ", 1, 10);
+
+    window("Wybierz").grid().select("Indeks", "MONTAZ").activate();
+    expectError("Faktura o numerze 1/2025 już istnieje");
+    EXPECT_EQ(firm.lines(other).size(), 1);
+
+    addLine(invoice, "MONTAZ");
+    EXPECT_EQ(newest("FA")[FAKTURA], "2/2025");
+    EXPECT_EQ(newest("FA")[NUMER], 2);
+}
+
+TEST_F(VatInvoice, ASelfBillingInvoiceHasAFreeNumberOutsideTheMonths) {
+    changeSettings([](Settings& all) { all.PreferowanaNumeracja = 1; });
+    act([] { open<FakturowanieUslug>()->ustawRodzaj("samofakturowanie").dowolnyNumerFaktury(); });
+    Screen invoice = top().type("Numer faktury/Numer dowolny", "SF-9").type("Kontrahent", "ALFA");
+    addLine(invoice.type("Forma płatności", "Karta"), "MONTAZ");
+
+    const Row header = newest("FA");
+    EXPECT_EQ(header[FAKTURA], "SF-9");
+    EXPECT_EQ(header[MIESIAC], 0);
+    EXPECT_TRUE(header[FAKTURA_DN] && header[LFAKT_SF] && !header[LFAKT]);
+}
+
+TEST_F(VatInvoice, ThePaidAmountFollowsOnlyAChangeOfValue) {
+    Screen invoice = newInvoice("Gotówka");
+    addLine(invoice, "MONTAZ");
+    EXPECT_EQ(newest("FA")[WARTOSC_Z], 123);
+
+    invoice.type("Zapłacono", "50").press("Uwagi");
+    top().press("Anuluj");
+    EXPECT_EQ(newest("FA")[WARTOSC_Z], 50);
+
+    addLine(invoice, "MONTAZ");
+    EXPECT_EQ(invoice.value("Zapłacono"), "246,00");
+
+    changeFirm([](CompanySettings& all) { all.domyslnieZaplataZero = true; });
+    addLine(invoice, "MONTAZ");
+    EXPECT_EQ(newest("FA")[WARTOSC_Z], 0);
+}
+
+TEST_F(VatInvoice, ASplitPaymentTransferLeadsOnToPostingAndMail) {
+    MailServer server;
+    firm.customer("ALFA").set(klient::EMAIL, "alfa@example.com");
+    changeFirm([](CompanySettings& all) { all.sposobKsiegowaniaWSpichrzu = posting_method::exportRecord; });
+    Screen invoice = newInvoice().choose("Transakcja", "Podzielona płatność");
+    addLine(invoice, "MONTAZ");
+
+    invoice.type("Zapłacono", "-10").key(Key::F10);
+    expectError("Kwota zapłaty musi być tego samego znaku");
+    invoice.type("Zapłacono", "0").key(Key::F10);
+    answerYes("wprowadzić przelew");
+    window("Wprowadzanie nowego przelewu").press("OK");
+    answerYes("nie została jeszcze zaksięgowana");
+    expectNotice("przygotowany do wyeksportowania");
+    answerYes("wydrukować lub wysłać");
+    top().press("Wyślij e-mailem");
+    top().press("Wyślij");
+
+    const Row transfer = from(przelewy::table).first().value();
+    EXPECT_EQ(transfer[przelewy::ZLEC], "ALFA");
+    EXPECT_EQ(transfer[przelewy::KWOTA], 123);
+    EXPECT_EQ(transfer[przelewy::VAT], 23);
+    EXPECT_EQ(transfer[przelewy::NIP], oFirma().nip);
+    EXPECT_EQ(newest("FA")[STAN], posting_state::posted);
+    EXPECT_THAT(pdfText(server.received().at(0).attachment), HasSubstr("123,00"));
+    EXPECT_FALSE(invoice.isOpen());
+}
+
+TEST_F(VatInvoice, AForeignInvoiceTakesTheRateOfTheDayBeforeAndIsPaidInZloty) {
+    firm.exchangeRate("EUR", {2025, 3, 17}, 4.2_d);
+    firm.exchangeRate("EUR", {2025, 3, 19}, 4.3_d);
+    Screen invoice = newInvoice("Gotówka");
+    EXPECT_FALSE(invoice.has("Kurs"));
+    invoice.type("Waluta", "EUR").type("Data faktury", "20.03.2025").press("Więcej").tick("Konto VAT (zł)");
+    EXPECT_TRUE(invoice.has("Konto netto (EUR)"));
+    addLine(invoice, "MONTAZ", {.price = "10"});
+    EXPECT_EQ(newest("FA")[KURS], 4.3_d);
+    EXPECT_TRUE(newest("FA")[VOK]);
+
+    invoice.screenshot("FA w walucie").press("Zakończ");
+    window("Wprowadzanie nowego dokumentu kasowego").press("OK");
+    declinePostingAndPrinting();
+    EXPECT_EQ(from(kasa::table).first().value()[kasa::KWOTA], 52.89_d);
+}
+
+TEST_F(VatInvoice, AFirmOutsideVatHasOneTotal) {
+    changeFirm([](CompanySettings& all) { all.CzyWVAT = false; });
+    Screen invoice = newInvoice();
+    EXPECT_TRUE(invoice.has("Razem"));
+    for (const char* absent : {"Netto", "Metoda kasowa", "W cenach brutto"}) EXPECT_FALSE(invoice.has(absent));
+}
+
+TEST_F(VatInvoice, SomeInvoicesCannotBeOpened) {
+    const DocumentKey posted = firm.document("FA").line("MONTAZ", 1, 10).posted();
+    const DocumentKey corrected = firm.document("FA").line("MONTAZ", 1, 10);
+    const DocumentKey correction = firm.correction(corrected);
+    const DocumentKey internal = firm.document("FW").line("MONTAZ", 1, 10);
+    const DocumentKey internalCorrection = firm.correction(internal);
+    const std::tuple<EntryMode, DocumentKey, std::string> cases[] = {
+        {EntryMode::Edit, posted, "Nie można edytować zaksięgowanej faktury."},
+        {EntryMode::Edit, corrected, "Nie można edytować wybranej faktury, gdyż uległa ona już korekcie."},
+        {EntryMode::Edit, internal, "gdyż uległa ona już korekcie."},
+        {EntryMode::Correction, correction, "jedynie do dokumentu FA."},
+        {EntryMode::Correction, internalCorrection, "jedynie do dokumentu FW."},
+        {EntryMode::Preview, firm.document("WZ"), "Nieobsługiwany dokument w oknie faktur WZ"},
+    };
+    for (const auto& [mode, key, message] : cases) {
+        start(mode, key);
+        expectError(message);
+        EXPECT_THAT(openWindows(), IsEmpty());
+    }
+}
+
+TEST_F(VatInvoice, APreviewShowsWhatIsStoredAndWritesNothing) {
+    const DocumentKey key = firm.document("FA").line("MONTAZ", 1, 100).set(ZAPLATA, "Gotówka").paid(7);
+    const Row before = update(firm.header(key), [](Row& header) { header[WARTOSC_F] = 999; });
+
+    Screen preview = opened(EntryMode::Preview, key);
+    EXPECT_EQ(preview.value("Brutto"), "999,00");
+    EXPECT_FALSE(preview.enabled("Zapłacono"));
+    EXPECT_TRUE(preview.focused("Drukuj"));
+    preview.key(Key::F10);
+    EXPECT_THAT(firm.header(key).differences(before), IsEmpty());
+
+    opened(EntryMode::Edit, key);
+    EXPECT_EQ(firm.header(key)[WARTOSC_F], 123);
+    EXPECT_EQ(firm.header(key)[WARTOSC_Z], 7);
+}
+
+TEST_F(VatInvoice, TheWindowFollowsTheHeaderEditorIntoAnotherMonth) {
+    changeSettings([](Settings& all) { all.PreferowanaNumeracja = 1; });
+    Screen invoice = newInvoice();
+    addLine(invoice, "MONTAZ");
+    invoice.close();
+    answerYes("zamknąć okno");
+
+    invoice = opened(EntryMode::Edit, firm.documents("FA").at(0)).press("Edytuj nagłówek");
+    top().type("Miesiąc", "2").type("Zapłacono", "5").press("OK");
+    EXPECT_THAT(invoice.title(), HasSubstr("1/02/2025"));
+    addLine(invoice, "DOWOZ");
+    EXPECT_EQ(firm.lines({2025, "FA", 2, 1}).size(), 2);
+    EXPECT_EQ(newest("FA")[WARTOSC_Z], 5);
+}
+
+TEST_F(VatInvoice, APostedInvoiceKeepsItsLinesButCanBeDeleted) {
+    Screen invoice = newInvoice();
+    addLine(invoice, "MONTAZ");
+    const Row header = update(newest("FA"), [](Row& row) { row[STAN] = posting_state::posted; });
+
+    invoice.press("Zmień").press("Usuń");
+    expectError("Dokument został już zaksięgowany");
+    invoice.press("Usuń dok.");
+    expectNotice("była już zaksięgowana");
+    answerYes("usunąć fakturę");
+    EXPECT_THAT(firm.documents("FA"), IsEmpty());
+    EXPECT_THAT(firm.lines(DocumentKey::of(header)), IsEmpty());
+}
+
+TEST_F(VatInvoice, ACorrectionIsCheckedThenCopiesTheLinesAndPaysBack) {
+    const DocumentKey sale = firm.document("FA").line("MONTAZ", 3, 100).line("DOWOZ", 1, 10);
+    firm.correction(sale).change(1, {.quantity = 0});
+
+    Screen correction = opened(EntryMode::Correction, sale).type("Forma płatności", "Przelew 14 dni");
+    correction.type("Numer faktury/Numer kolejny", "1").press("Rozpocznij");
+    expectError("Nie można wprowadzić faktury o tym samym numerze.");
+    correction.type("Data faktury", "17.03.2025").press("Rozpocznij");
+    expectError("późniejsza niż data faktury korygowanej - 18.03.2025.");
+    correction.type("Data faktury", "18.03.2025").screenshot("KFA otwarta").press("Rozpocznij");
+    expectError("Proszę wypełnić powód korekty");
+    correction.type("Powód korekty", "Zwrot").key(Key::F2);
+
+    correction.grid().select(1);
+    correction.press("Koryguj");
+    expectError("ponieważ ilość jest równa zeru");
+    correction.grid().select(0);
+    correction.press("Koryguj");
+    top().type("Zwrot", "1").press("OK");
+    EXPECT_EQ(correction.value("Brutto"), "-123,00");
+    EXPECT_EQ(firm.lines(sale)[0][obrotyt::ILOSC_RZ], 2);
+    EXPECT_EQ(DocumentKey::correctedBy(newest("KFA")), sale);
+    EXPECT_EQ(newest("KFA")[POWOD_K], "Zwrot");
+
+    correction.press("Zakończ");
+    answerYes("wprowadzić przelew");
+    EXPECT_EQ(top().value("Odbiorca"), "ALFA");
+    top().press("OK");
+    declinePostingAndPrinting();
+}
+
+TEST_F(VatInvoice, AStoredCorrectionKeepsItsCopiedLinesAndItsPaidAmount) {
+    const DocumentKey sale = firm.document("FA").line("MONTAZ", 3, 100);
+    const DocumentKey stored = firm.correction(sale).change(0, {.quantity = 2}).set(ZAPLATA, "Gotówka").paid(-20);
+
+    Screen correction = opened(EntryMode::Edit, stored).press("Usuń");
+    expectError("Jeżli chcesz");
+    EXPECT_EQ(firm.header(stored)[WARTOSC_Z], -20);
+
+    addLine(correction, "DOWOZ", {.quantity = "1"});
+    correction.press("Usuń");
+    answerYes("usunąć tę usługę");
+    EXPECT_EQ(firm.lines(stored).size(), 1);
+
+    correction.press("Usuń dok.");
+    answerYes("usunąć fakturę");
+    EXPECT_EQ(firm.lines(sale)[0][obrotyt::ILOSC_RZ], 3);
+}
+
+TEST_F(VatInvoice, AnRrInvoiceReceivesGoodsAndCannotTakeBackThoseSold) {
+    firm.exchangeRate("EUR", {2025, 3, 17}, 4.2_d);
+    Screen invoice = InvoiceTest::newInvoice("FakturaRR").tick("W cenach brutto").type("Waluta", "EUR");
+    EXPECT_FALSE(invoice.enabled("W cenach brutto") || invoice.ticked("W cenach brutto"));
+    pickLine(invoice.type("Waluta", ""), "DESKA").type("Ilość", "5").press("OK");
+    EXPECT_EQ(firm.stockOf("DESKA"), 5);
+    EXPECT_EQ(invoice.value("Netto"), "60,00");
+    invoice.close();
+    answerYes("zamknąć okno");
+    const DocumentKey purchase = firm.documents("RR").at(0);
+
+    Screen correction = opened(EntryMode::Correction, purchase).type("Powód korekty", "Braki").press("Rozpocznij");
+    correction.press("Koryguj");
+    top().type("Zwrot", "1").press("OK");
+    EXPECT_EQ(firm.stockOf("DESKA"), 4);
+    correction.press("Anuluj");
+    answerYes("usunąć fakturę");
+    EXPECT_EQ(firm.stockOf("DESKA"), 5);
+
+    firm.document("WZ").line("DESKA", 2, 20);
+    invoice = opened(EntryMode::Edit, purchase).press("Usuń");
+    expectError("zmniejszył by się");
+    invoice.press("Usuń dok.");
+    expectError("na spichrzu nie ma wystarczającej ilości towaru DESKA z spichrzu 01.");
+    EXPECT_EQ(firm.lines(purchase).size(), 1);
+}
+
+}  // namespace
+}  // namespace sp::test
