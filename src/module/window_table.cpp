@@ -1,5 +1,6 @@
 #include "module/window_table.h"
 
+#include "conversion/self_billing.h"
 #include "core/default_warehouse.h"
 #include "core/invoice_remarks.h"
 #include "core/scheme_list.h"
@@ -83,6 +84,7 @@ std::vector<WindowClass> moduleWindows() {
         {"PlanKsiegowania", show<PlanKsiegowania>},
         {"PlanLaczeniaWZ", show<PlanLaczeniaWZ>},
         // conversion
+        {"Samofakturowanie", Samofakturowanie},
         // orders
         {"NoweZamowienie", show<NoweZamowienie>},
         // offers

@@ -21,7 +21,8 @@ protected:
 
     Row finish(const Symbol& symbol) {
         window("Klonowanie dokumentu").press("OK");
-        answerNo("Czy chcesz teraz otworzyć utworzony dokument?");
+        answerYes("Czy chcesz teraz otworzyć utworzony dokument?");
+        EXPECT_EQ(top().grid().rowCount(), 1);
         return firm.header(firm.documents(symbol).back());
     }
 };

@@ -92,6 +92,16 @@ TEST_F(Realisation, AReservingOrderIsIssuedAndReleasesItsReservationOnce) {
     EXPECT_EQ(firm.reservedOf("DESKA"), 4);
 }
 
+TEST_F(Realisation, TheDocumentIsOfferedOnceItsInvoicingWindowHasClosed) {
+    dialogFor(firm.document("ZO").line("DESKA", 1, 20)).press("OK");
+
+    answerYes("Czy chcesz teraz zafakturować dokument?");
+    window("Fakturowanie dokumentu WZ").press("Anuluj");
+    answerYes("Czy chcesz teraz otworzyć utworzony dokument?");
+
+    EXPECT_TRUE(isOpen("Edycja dokumentu spichrzowego"));
+}
+
 TEST_F(Realisation, ShortagesAreListed) {
     firm.goods("DESKA").reserved(4);
     firm.service("TRANSPORT");
