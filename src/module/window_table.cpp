@@ -12,8 +12,12 @@
 #include "invoices/internal_invoice.h"
 #include "invoices/pro_forma_invoice.h"
 #include "invoices/vat_invoice.h"
+#include "offers/offer_register.h"
 #include "offers/offer_window.h"
+#include "orders/advance_register.h"
+#include "orders/order_register.h"
 #include "orders/order_window.h"
+#include "orders/requirements_plan.h"
 #include "platform/ui/window.h"
 #include "posting/export_register.h"
 #include "prices/price_list.h"
@@ -86,8 +90,12 @@ std::vector<WindowClass> moduleWindows() {
         // conversion
         {"Samofakturowanie", Samofakturowanie},
         // orders
+        {"PlanZamowien", show<PlanZamowien>},
+        {"PlanZaliczek", show<PlanZaliczek>},
+        {"PlanZapotrzebowania", show<PlanZapotrzebowania>},
         {"NoweZamowienie", show<NoweZamowienie>},
         // offers
+        {"PlanOfert", show<PlanOfert>},
         {"NowaOferta", show<NowaOferta>},
         // production
         {"NormyProdukcji", show<NormyProdukcji>},

@@ -5,28 +5,14 @@
 #include "data/settings.h"
 #include "entry/header_editor.h"
 #include "navigation/documents.h"
-#include "platform/ui/printout.h"
-#include "suite/business/currency.h"
 #include "warehouse_documents/correction_chooser.h"
 #include "warehouse_documents/open_document.h"
 
 namespace sp {
-namespace {
 
 using namespace obrotyd;
 
-bool mixesCurrencies(const Query& headers) {
-    std::set<std::string> currencies;
-    for (const Row& header : headers.only({WALUTA}).rows()) {
-        currencies.insert(Waluta::krajowa(header[WALUTA]) ? "" : header[WALUTA]);
-    }
-    return currencies.size() > 1;
-}
-
-}  // namespace
-
-PlanDokumentow::PlanDokumentow(std::string_view title, Size size) : PlanPodwojny(title, size) {
-    przegladarka_.itemSelected = przegladarka_.onCurrent(Podglad);
+PlanDokumentow::PlanDokumentow(std::string_view title, Size size) : HeaderRegister(title, size, table, Podglad) {
     utworzZakladke(lines_);
 }
 
@@ -39,56 +25,8 @@ Condition PlanDokumentow::ofOpenFolder() {
     return xdlIsSqlTable() ? Condition() : ROK == RokKsiegowy();
 }
 
-void PlanDokumentow::aktualizujFiltr() {
-    przegladarka_.setQuery(from(table).where(listed() && filtr_.condition()));
-}
-
-void PlanDokumentow::startAtEnd() {
-    aktualizujFiltr();
-    przegladarka_.skoczNaKoniec();
-}
-
 void PlanDokumentow::aktualizujPrzegladarkeDodatkowa(const std::optional<Row>& current) {
     lines_.follow(current);
-}
-
-Action PlanDokumentow::onDocument(std::function<void(const Row&)> action) {
-    return przegladarka_.onCurrent([this, action = std::move(action)](const Row& header) {
-        action(header);
-        if (!closed()) przegladarka_.refreshAll();
-    });
-}
-
-Button PlanDokumentow::previewButton() {
-    return {"Podgląd", Icon::Preview, Key::F3, przegladarka_.onCurrent(Podglad)};
-}
-
-Button PlanDokumentow::printButton() {
-    return {"Drukuj", Icon::Print, Key::F5, [this] { drukuj(); }};
-}
-
-Button PlanDokumentow::filterButton() {
-    return {"Filtry", Icon::Filter, Key::F6, [this] {
-                filtr_.ustawFiltr(guarded([this] {
-                    aktualizujFiltr();
-                    przegladarka_.setInputFocus();
-                }));
-            }};
-}
-
-Button PlanDokumentow::searchButton(std::vector<OknoSzukania::InFields> places) {
-    return {"Wyszukaj", Icon::Search, Key::F9,
-            [this, places = std::move(places)] { OknoSzukania::open(przegladarka_, places); }};
-}
-
-std::vector<std::string> PlanDokumentow::printedSubtitle() const {
-    return filtr_.describe();
-}
-
-void PlanDokumentow::drukuj() {
-    GridContents contents = przegladarka_.contents();
-    if (mixesCurrencies(przegladarka_.query())) contents.totals.clear();
-    previewList(title(), printedSubtitle(), std::move(contents));
 }
 
 void PlanDokumentow::Podglad(const Row& header) {

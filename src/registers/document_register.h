@@ -2,9 +2,7 @@
 
 #include "data/document_tables.h"
 #include "lines/lines_grid.h"
-#include "platform/ui/filter.h"
-#include "platform/ui/plan.h"
-#include "platform/ui/search_window.h"
+#include "registers/header_register.h"
 
 namespace sp {
 
@@ -15,11 +13,8 @@ namespace sp {
 ///     przegladarka_.setColumns({columns::documentNumber(), columns::customer(30)});
 ///     addButtons({previewButton(), {"Księguj", Icon::Post, Key::F7, onDocument(Ksieguj)}, filterButton()});
 ///     startAtEnd();
-class PlanDokumentow : public PlanPodwojny {
+class PlanDokumentow : public HeaderRegister {
 public:
-    /// Leaves the sums out when they would add up different currencies.
-    void drukuj() override;
-
     // What can be done with a document, given its header.
     static void Podglad(const Row& header);
     static void Edytuj(const Row& header);
@@ -41,27 +36,7 @@ protected:
     /// Enter on a row previews its document, until the register says otherwise.
     explicit PlanDokumentow(std::string_view title, Size size = {795, 500});
 
-    /// The headers on show while no criterion is on.
-    virtual Condition listed() const = 0;
-
-    /// Reads the list by `listed` and the filter.
-    void aktualizujFiltr();
-    /// The same, and goes to the last row.
-    void startAtEnd();
-
-    /// Runs on the current header and then re-reads the list; does nothing in an empty one.
-    Action onDocument(std::function<void(const Row&)> action);
-
-    // "Podgląd" F3, "Drukuj" F5, "Filtry" F6, "Wyszukaj" F9.
-    Button previewButton();
-    Button printButton();
-    Button filterButton();
-    Button searchButton(std::vector<OknoSzukania::InFields> places = {{"Kontrahent", {obrotyd::NAZWA_SKR}}});
-
     void aktualizujPrzegladarkeDodatkowa(const std::optional<Row>& current) override;
-    std::vector<std::string> printedSubtitle() const override;
-
-    QueryFilter filtr_;
 
 private:
     PrzegladarkaDokumentow lines_;

@@ -1,0 +1,181 @@
+#include "support/firm.h"
+#include "support/printouts.h"
+
+namespace sp::test {
+namespace {
+
+using namespace zamowd;
+
+class OrderRegister : public FirmTest {
+protected:
+    static Screen orders() { return openWindow("PlanZamowien"); }
+
+    DocumentKey invoiceLastAdvance(const DocumentKey& order, const std::string& number) {
+        const DocumentKey invoice = firm.document("FZ").invoiced(number);
+        update(*advancesOf(order).last(), [&](Row& advance) { invoice.writeAsInvoice(advance); });
+        return invoice;
+    }
+};
+
+TEST_F(OrderRegister, ListsTheYearWithDaysLeftAndOverdueOrdersInRed) {
+    firm.document("ZO").on({2024, 12, 1}).line("STARA", 1, 1);
+    firm.document("ZO").due(today() - 1).line("DESKA", 1, 1);
+    firm.document("ZO").due(today()).line("DESKA", 1, 1);
+    firm.document("ZO").due(today()).line("DESKA", 1, 1).realised();
+    firm.document("ZD", "BETA").due(today() + 1).line("GWOZDZ", 1, 1);
+    Screen list = orders();
+
+    EXPECT_EQ(list.grid().column("Pozostało do realizacji dni"), (Texts{"", "0", "", "1"}));
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(list.grid().background(row) == (Color{217, 83, 79}), row < 2) << row;
+    EXPECT_EQ(list.grid(1).column("Indeks"), Texts{"GWOZDZ"});
+
+    list.key(Key::F6);
+    EXPECT_EQ(top().value("Symbol"), "ZO");
+    top().tick("Symbol").tick("Zamówienia#2").choose("Zamówienia#2", "nie zrealizowane").press("OK");
+    EXPECT_EQ(list.grid().rowCount(), 2);
+    list.key(Key::F5);
+    EXPECT_THAT(readPreview(), testing::HasSubstr("nie zrealizowane"));
+}
+
+TEST_F(OrderRegister, ReservingAndReleasingMoveEveryLineOnce) {
+    firm.goods("DESKA").reserved(1);
+    const DocumentKey order = firm.document("ZO").line("DESKA", 2, 1).line("STARA", 1, 1).line("DESKA", 3, 1);
+    remove(firm.goodsRow("STARA"));
+    Screen list = orders().press("Odrezerwuj");
+    expectError("dla kontrahenta ALFA nie są zarezerwowane.");
+
+    list.press("Rezerwuj");
+    answerYes("zarezerwować towar z zamówienia " + order.fullNumber() + " dla kontrahenta ALFA?");
+    EXPECT_EQ(firm.reservedOf("DESKA"), 6);
+    EXPECT_EQ(list.grid().current("Towar zarezerwowano"), "x");
+    list.press("Zmień stan");
+    expectError("Usuń rezerwację towaru.");
+
+    list.press("Odrezerwuj");
+    answerYes("usunąć rezerwacje");
+    EXPECT_EQ(firm.reservedOf("DESKA"), 1);
+    EXPECT_FALSE(firm.header(order)[ZAREZERW]);
+}
+
+TEST_F(OrderRegister, NothingIsReservedTwiceOrByHalves) {
+    DocumentBuilder order = firm.document("ZO").line("DESKA", 2, 1).line("LATA", 1, 1);
+    Screen list = orders();
+    {
+        const auto other = OtherWorkstation::holding(firm.storage(), firm.goodsRow("LATA"));
+        list.press("Rezerwuj");
+        answerYes("zarezerwować");
+        expectError("");
+    }
+    EXPECT_EQ(firm.reservedOf("DESKA"), 0);
+
+    list.press("Rezerwuj");
+    order.reserved();
+    answerYes("zarezerwować");
+    expectError("zostały już zarezerwowane.");
+    EXPECT_EQ(firm.reservedOf("DESKA"), 2);
+}
+
+TEST_F(OrderRegister, RefusesWhatTheKindOrTheStateForbids) {
+    firm.document("ZD").line("DESKA", 1, 1);
+    const DocumentKey realised = firm.document("ZO").line("DESKA", 1, 1).realised().set(ZAREZERW, true);
+    const struct {
+        int row;
+        const char* button;
+        const char* error;
+    } cases[] = {
+        {0, "Rezerwuj", "Rezerwacja możliwa jest jedynie"},
+        {0, "Odrezerwuj", "Odrezerwowanie zamówienia możliwa"},
+        {0, "Pro forma", "możliwe jest jedynie dla zamówień odbiorcy"},
+        {1, "Odrezerwuj", "2025 zostało już zrealizowane."},
+        {1, "Pro forma", "ALFA zostało już zrealizowane."},
+        {1, "Nagłówek", "Nie można edytować nagłówka zrealizowanego zamówienia."},
+    };
+    Screen list = orders();
+    for (const auto& [row, button, error] : cases) {
+        list.grid().select(row);
+        list.press(button);
+        expectError(error);
+    }
+
+    list.press("Zmień stan");
+    answerYes("zmienić stan realizacji");
+    EXPECT_FALSE(firm.header(realised)[ZAREZERW]);
+    list.press("Nagłówek");
+    EXPECT_TRUE(isOpen("Edycja nagłówka zamówienia"));
+}
+
+TEST_F(OrderRegister, DeletingGivesBackOnlyALiveReservationAndKeepsAdvanceInvoices) {
+    firm.document("ZO").line("DESKA", 5, 1).reserved().realised();
+    DocumentBuilder order = firm.document("ZO").line("DESKA", 2, 1).reserved().advance(1).advance(2);
+    const DocumentKey invoice = invoiceLastAdvance(order, "1/2025");
+    Screen list = orders().key(Key::F8);
+    answerYes("które nie zostaną usunięte:\n" + invoice.fullNumber());
+    list.key(Key::F8);
+    answerYes("usunąć zamówienie");
+
+    EXPECT_EQ(firm.reservedOf("DESKA"), 5);
+    EXPECT_EQ(from(zamowt::table).count() + from(zaliczk::table).count() + list.grid().rowCount(), 0);
+    EXPECT_TRUE(findHeader(invoice));
+}
+
+TEST_F(OrderRegister, AProFormaDeductsTheInvoicedAdvances) {
+    firm.goods("DESKA").stock(3);
+    DocumentBuilder order = firm.document("ZO").line("DESKA", 10, 200, {.discount = 10}).reserved().advance(1230);
+    order.set(NR_ZAM_K, "A/7");
+    Screen list = orders();
+    const auto askForProForma = [&] {
+        list.press("Pro forma");
+        window("Wybór roku").press("OK");
+        answerYes("wystawić fakturę pro forma dla zamówienia");
+    };
+    askForProForma();
+    expectError("nie zostały wprowadzone faktury zaliczkowe.");
+
+    invoiceLastAdvance(order, "4/2025");
+    askForProForma();
+    answerYes("Nie został określony indeks");
+    expectNotice("Utworzono nową pozycję");
+    answerNo("otworzyć utworzony dokument FP");
+
+    const DocumentKey made = firm.documents("FP").at(0);
+    EXPECT_EQ(firm.lines(made).at(1)[line::NAZWA], "Faktura zaliczkowa 4/2025");
+    EXPECT_EQ(firm.lines(made).at(1)[line::CENA], -1000);
+    EXPECT_EQ(firm.header(made)[obrotyd::WARTOSC_F], 984);
+    EXPECT_EQ(firm.header(made)[obrotyd::STAN], posting_state::notSubject);
+    EXPECT_EQ(firm.header(made)[NR_ZAM_K], "A/7");
+    EXPECT_EQ(firm.stockOf("DESKA"), 3);
+    EXPECT_EQ(firm.reservedOf("DESKA"), 10);
+}
+
+TEST_F(OrderRegister, ACloneKeepsItsPricesUnlessItChangesKind) {
+    firm.goods("DESKA").cost(43).price(60);
+    firm.exchangeRate("EUR", today() - 1, 4.3_d);
+    firm.document("ZO").gross().line("DESKA", 2, 99, {.discount = 5}).reserved().advance(10);
+    Screen list = orders();
+    const auto clone = [&](int row) {
+        list.grid().select(row);
+        list.press("Klonuj");
+        return window("Klonowanie zamówienia");
+    };
+
+    clone(0).type("Kontrahent", "").press("OK");
+    expectError("Proszę wypełnić pole kontrahenta");
+    top().type("Kontrahent", "BETA").press("OK");
+    const DocumentKey same = firm.documents("ZO").at(1);
+    EXPECT_EQ(top().grid().rowCount(), 1);
+    EXPECT_EQ(firm.lines(same).at(0)[line::CENA], 99);
+    EXPECT_EQ(firm.header(same)[NAZWA_SKR], "BETA");
+    EXPECT_TRUE(firm.header(same)[CENA_BRT]);
+    EXPECT_FALSE(firm.header(same)[ZAREZERW] || advancesOf(same).exists());
+
+    clone(0).choose("Symbol dokumentu", "ZD").type("Waluta", "EUR").press("OK");
+    const DocumentKey toSupplier = firm.documents("ZD").at(0);
+    EXPECT_FALSE(firm.header(toSupplier)[CENA_BRT]);
+    EXPECT_EQ(firm.header(toSupplier)[WARTOSC_D], 19);
+
+    clone(2).choose("Symbol dokumentu", "ZO").type("Waluta", "").press("OK");
+    EXPECT_EQ(firm.lines(firm.documents("ZO").at(2)).at(0)[line::CENA], 60);
+}
+
+}  // namespace
+}  // namespace sp::test
