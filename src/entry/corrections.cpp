@@ -28,6 +28,20 @@ bool reaches(const DocumentKey& other, const Row& line) {
     return position && *position < linesOf(other).count();
 }
 
+/// The corrections of the same document that were begun after this one. Headers may lie in different years' files,
+/// so it is their lines that tell the order.
+std::vector<Row> laterCorrections(const Row& header) {
+    const std::optional<DocumentKey> corrected = DocumentKey::correctedBy(header);
+    const std::optional<Row> own = corrected ? linesOf(DocumentKey::of(header)).first() : std::nullopt;
+    if (!own) return {};
+    std::vector<Row> corrections = correctionsOf(*corrected).all();
+    std::erase_if(corrections, [&](const Row& other) {
+        const std::optional<Row> first = linesOf(DocumentKey::of(other)).first();
+        return !first || first->id() <= own->id();
+    });
+    return corrections;
+}
+
 }  // namespace
 
 Row correctionLine(const Row& corrected, const DocumentKey& correction, Date date) {
@@ -48,9 +62,18 @@ bool standsForCorrectedLine(const Row& correctionHeader, const Row& line) {
     return corrected && reaches(*corrected, line);
 }
 
+bool hasBeenCorrected(const Row& header) {
+    return correctionsOf(DocumentKey::of(header)).exists() || !laterCorrections(header).empty();
+}
+
 bool wasCorrected(const Row& line) {
-    return std::ranges::any_of(correctionsOf(DocumentKey::of(line)).all(),
-                               [&](const Row& correction) { return reaches(DocumentKey::of(correction), line); });
+    const DocumentKey document = DocumentKey::of(line);
+    const auto holdsPosition = [&](const Row& correction) { return reaches(DocumentKey::of(correction), line); };
+    if (std::ranges::any_of(correctionsOf(document).all(), holdsPosition)) return true;
+
+    const std::optional<Row> header = document.symbol.isCorrection() ? findHeader(document) : std::nullopt;
+    return header && standsForCorrectedLine(*header, line) &&
+           std::ranges::any_of(laterCorrections(*header), holdsPosition);
 }
 
 bool correctsAnything(const Row& correctionHeader) {

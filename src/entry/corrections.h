@@ -11,7 +11,9 @@ Row correctionLine(const Row& corrected, const DocumentKey& correction, Date dat
 
 /// Whether a line of this correction stands for a line of the corrected document.
 bool standsForCorrectedLine(const Row& correctionHeader, const Row& line);
-/// Whether a stored correction has a line that stands for this one.
+/// Whether the document has a correction, or is a correction that a later one of the same document starts from.
+bool hasBeenCorrected(const Row& header);
+/// Whether one of those corrections has a line that starts from this one.
 bool wasCorrected(const Row& line);
 
 /// Whether it changes a line, adds one, has another exchange rate, or says something in its notes.

@@ -21,6 +21,7 @@
 namespace sp {
 namespace {
 
+constexpr std::string_view alreadyPosted = "Dokument został już zaksięgowany";
 constexpr std::string_view alreadyFiscal = "Dokument został już ufiskalniony";
 constexpr std::string_view alreadyCorrected = "Nie można edytować pozycji, gdyż dokument uległ już korekcie.";
 
@@ -28,6 +29,17 @@ constexpr std::string_view alreadyCorrected = "Nie można edytować pozycji, gdy
 bool exceedsStock(const Row& line) {
     const std::optional<Row> goods = findGoods(GoodsKey::of(line));
     return goods && (*goods)[towar::TOWAR] && line[line::ILOSC] > (*goods)[towar::STAN];
+}
+
+/// Throws `Failure` when the document has since been renumbered, invoiced, fiscalised, posted or joined.
+void requireSameState(const Row& stored, const Row& seen) {
+    using namespace obrotyd;
+    Row expected = stored;
+    DocumentKey::of(seen).writeTo(expected);
+    expected.copy(seen, {FAKTURA, LPARA, LFISK, STAN, ZREALIZ});
+    if (expected.differences(stored).empty()) return;
+    throw Failure("Dokument " + DocumentKey::of(seen).fullNumber() +
+                  " został w międzyczasie zmieniony. Niczego nie usunięto.");
 }
 
 }  // namespace
@@ -67,12 +79,19 @@ void DocumentEntryWindow::usunDokument(const Deletion& texts, const std::functio
     const std::optional<Row> header = storedHeader();
     if (!header) return destroy();
     const DocumentKey document = DocumentKey::of(*header);
-    if (!goodsStillInStock(linesOf(document).all(), texts.shortage) || !confirm(*header)) return;
+    const auto deletable = [&](const std::vector<Row>& lines) {
+        // Its corrections would stay behind, and with them what they did to the stock.
+        if (hasBeenCorrected(*header)) return niepowodzenie("Nie można usunąć dokumentu, gdyż uległ on już korekcie.");
+        return goodsStillInStock(lines, texts.shortage);
+    };
+    if (!deletable(linesOf(document).all()) || !confirm(*header)) return;
 
     const std::vector<Row> lines = linesOf(document).all();
     const std::vector<GoodsLock> sections = lockStockOf(lines);
-    if (!goodsStillInStock(lines, texts.shortage)) return;
     deleteDocument([&] {
+        // Registers and other workstations went on working while the user was being asked.
+        requireSameState(storedHeader().value(), *header);
+        if (!deletable(lines)) return false;
         OknoPostepu progress(std::ssize(lines), texts.progress);
         return removeLines(document, [&] { progress.zrob(); });
     });
@@ -89,7 +108,7 @@ bool DocumentEntryWindow::moznaDodacTowar() {
     if (!TradeEntryWindow::moznaDodacTowar()) return false;
     if (symbolDokumentu().in(symbols::joined)) return niepowodzenie("Nie można dodać pozycji do tego dokumentu.");
     const std::optional<Row> header = storedHeader();
-    if (header && posted(*header)) return niepowodzenie("Dokument został już zaksięgowany");
+    if (header && posted(*header)) return niepowodzenie(alreadyPosted);
     if (header && fiscalReceipt(*header)) return niepowodzenie(alreadyFiscal);
     return true;
 }
@@ -151,8 +170,12 @@ bool DocumentEntryWindow::moznaUsunacTowar(const Row& line) {
 }
 
 void DocumentEntryWindow::removeLine(const Row& line) {
-    // A refusal has shown its message.
-    std::ignore = sp::removeLine(line);
+    const GoodsLock section = lockStock(GoodsKey::of(line));
+    const LockedRow header = lock(requireHeader(DocumentKey::of(line)));
+    // The document may have changed while the user was being asked.
+    if (posted(header)) throw Failure(std::string(alreadyPosted));
+    Transaction step;
+    if (lineIsRemovable(line) && sp::removeLine(line)) step.commit();
 }
 
 // Advances.
@@ -169,7 +192,8 @@ void DocumentEntryWindow::rozliczZaliczke() {
 }
 
 void DocumentEntryWindow::deductAdvance(const Row& advanceInvoice, const GoodsKey& advanceItem) {
-    if (NaglowekAktywny()) return;
+    // It may have been posted while the picker was open.
+    if (NaglowekAktywny() || !DocumentEntryWindow::moznaDodacTowar()) return;
     const std::string name = "Faktura zaliczkowa " + text::trim(advanceInvoice[obrotyd::FAKTURA]) + " z dnia " +
                              advanceInvoice[obrotyd::DATA_FAKT].toString();
     const GoodsLock section = lockStock(advanceItem);
@@ -218,7 +242,8 @@ bool DocumentEntryWindow::storeCorrection(Date lineDate) {
 
     const bool stored = storeHeader([&](const Row& header) {
         const OknoOczekiwania wait("Trwa tworzenie dokumentu korygującego");
-        const Row corrected = requireHeader(request_.key);
+        // Under its record lock the document cannot be deleted from beneath its correction.
+        const LockedRow corrected = lock(requireHeader(request_.key));
         update(header, [&](Row& row) {
             request_.key.writeAsCorrected(row);
             row.copy(corrected, {obrotyd::PODZWO_T, obrotyd::PODZWO_F});

@@ -45,8 +45,9 @@ protected:
         std::string_view shortage;
         std::string_view progress;
     };
-    /// Checks the stock, lets `confirm` ask, then deletes the lines with their effects and the header in one
-    /// transaction and closes the window. With the header open it only closes the window.
+    /// Refuses a corrected document, checks the stock and lets `confirm` ask. If all that still holds under the locks,
+    /// deletes the lines with their effects and the header in one transaction and closes the window. With the header
+    /// open it only closes the window.
     void usunDokument(const Deletion& texts, const std::function<bool(const Row& header)>& confirm);
 
     void addScanned(const GoodsKey& goods, const NewLine& scanned) override;

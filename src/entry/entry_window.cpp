@@ -8,6 +8,7 @@
 #include "data/settings.h"
 #include "entry/notes_dialog.h"
 #include "lines/goods_picker.h"
+#include "numbering/number_claim.h"
 #include "platform/values/text.h"
 #include "suite/business/barcodes.h"
 
@@ -169,6 +170,7 @@ bool WprowadzanieDokumentowSpichrzu::appendHeader(const std::function<bool(const
     {
         Transaction transaction;
         const Row header = append(newHeader());
+        claimInvoiceNumber(DocumentKey::of(header));
         if (alongWith && !alongWith(header)) return false;
         transaction.commit();
         header_ = header;

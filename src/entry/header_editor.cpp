@@ -37,10 +37,9 @@ bool settledByReceipt(const Row& header) {
 
 }  // namespace
 
-EdycjaNaglowka::EdycjaNaglowka(std::string_view title, const Row& header, HeaderListener listener)
+EdycjaNaglowka::EdycjaNaglowka(std::string_view title, const Row& header)
     : OknoEdycji(title, header, Kind::Dialog),
       symbol_(header[obrotyd::SYMBOL]),
-      listener_(std::move(listener)),
       kurs_(waluta_, datedByInvoice(symbol_) ? dataDostawy_ : data_) {}
 
 bool EdycjaNaglowka::issued() const {

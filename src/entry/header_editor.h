@@ -14,20 +14,11 @@
 
 namespace sp {
 
-/// What an entry window hears, in this order, after every save of its header that was stored. Any may be left unset.
-struct HeaderListener {
-    std::function<void(int number, int month)> zmianaNumeruDokumentu;
-    std::function<void(const std::string& invoiceNumber)> zmianaNumeruFaktury;
-    std::function<void(Decimal paid)> zmianaZaplaty;
-};
-
 /// The dialog that changes the header of a stored document of `OBROTYD`. A new number takes the document's lines,
-/// corrections and advances along.
-///
-///     open<EdycjaNaglowka>("Edycja nagłówka dokumentu", header, HeaderListener{...});
+/// corrections and advances along. An entry window follows its `bNaOK`.
 class EdycjaNaglowka : public OknoEdycji {
 public:
-    EdycjaNaglowka(std::string_view title, const Row& header, HeaderListener listener = {});
+    EdycjaNaglowka(std::string_view title, const Row& header);
 
 private:
     void TworzPola() override;
@@ -35,7 +26,6 @@ private:
     bool PolaWypelnione() override;
     void ZapiszZmiany(Row& header) override;
     Row store() override;
-    void saved(const Row& header) override;
 
     void placeNumber(int y);
     void placeInvoiceNumber(int y);
@@ -70,7 +60,6 @@ private:
     DocumentKey editedKey() const;
 
     const Symbol symbol_;
-    HeaderListener listener_;
     Date poprzedniaDataFaktury_;
     /// The amount paid stands at the whole value of the invoice.
     bool rozliczCalosc_ = false;

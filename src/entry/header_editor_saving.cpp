@@ -132,11 +132,4 @@ Row EdycjaNaglowka::store() {
     return stored;
 }
 
-void EdycjaNaglowka::saved(const Row& header) {
-    using namespace obrotyd;
-    if (listener_.zmianaNumeruDokumentu) listener_.zmianaNumeruDokumentu(header[NUMER], header[MIESIAC]);
-    if (listener_.zmianaNumeruFaktury) listener_.zmianaNumeruFaktury(header[FAKTURA]);
-    if (listener_.zmianaZaplaty) listener_.zmianaZaplaty(header[WARTOSC_Z]);
-}
-
 }  // namespace sp

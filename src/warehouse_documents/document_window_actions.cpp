@@ -161,6 +161,10 @@ void NowyDokumentSpichrzu::Anuluj() {
         .progress = "Trwa usuwanie danych o dokumencie",
     };
     usunDokument(texts, [](const Row& header) {
+        // Neither could be opened for editing, but either may have come about since.
+        if (posted(header)) return niepowodzenie("Dokument został już zaksięgowany");
+        if (header[ZREALIZ] && Symbol(header[SYMBOL]).sequence() == "WZ")
+            return niepowodzenie("Nie można edytować połączonego dokumentu WZ.");
         return pytanie("Czy naprawdę chcesz usunąć dokument?") &&
                (!fiscalReceipt(header) || pytanie("Zamierzasz usunąć dokument paragonu oznaczonego jako fiskalny."
                                                   "\r\n\r\nCzy na pewno chcesz to zrobić?",

@@ -115,6 +115,24 @@ TEST_F(EntryWindow, ALineNeverLandsInADocumentThatTookTheNumberMeanwhile) {
     EXPECT_EQ(document.value("Numer dokumentu/Numer kolejny"), "2");
 }
 
+TEST_F(EntryWindow, AHeaderIsNotStoredWithAnInvoiceNumberThatAnotherHolds) {
+    struct Invoicing : NowyDokumentSpichrzu {
+        void wypelnijNaglowek(Row& header) const override {
+            DocumentEntryWindow::wypelnijNaglowek(header);
+            header[obrotyd::LFAKT] = true;
+            header[obrotyd::FAKTURA] = "7/2025";
+        }
+    };
+    firm.document("WZ").line("DESKA", 1, 20).invoiced("7/2025");
+    act([] { open<Invoicing>(); });
+
+    top().type("Kontrahent", "ALFA").scan("2912345000004");
+
+    expectError("Numer 7/2025 został w międzyczasie nadany innemu dokumentowi.");
+    EXPECT_THAT(firm.documents("WZ"), ElementsAre(firstSale));
+    EXPECT_EQ(firm.stockOf("DESKA"), 9);
+}
+
 TEST_F(EntryWindow, OnANetworkTheNumberIsHeldForAsLongAsThePickerIsOpen) {
     changeFirm([](CompanySettings& all) { all.wersjaSieciowa = true; });
     Screen document = newDocument("WZ").press("Dodaj");

@@ -14,11 +14,12 @@ constexpr char title[] = "Edycja nagłówka dokumentu";
 class HeaderEditor : public FirmTest {
 protected:
     Screen edit(const DocumentKey& key) {
-        const HeaderListener listener{
-            [this](int number, int month) { heard.push_back(std::to_string(number) + "/" + std::to_string(month)); },
-            [this](const std::string& invoice) { heard.push_back(invoice); },
-            [this](Decimal paid) { heard.push_back(paid.toString()); }};
-        act([&] { open<EdycjaNaglowka>(title, requireHeader(key), listener); });
+        act([&] {
+            open<EdycjaNaglowka>(title, requireHeader(key))->bNaOK = [this](const Row& saved) {
+                heard = {std::to_string(saved[NUMER]) + "/" + std::to_string(saved[MIESIAC]), saved[FAKTURA],
+                         saved[WARTOSC_Z].toString()};
+            };
+        });
         return window(title);
     }
     static void fetch(const std::string& field, std::string_view item) {

@@ -171,6 +171,72 @@ TEST_F(WarehouseDocuments, ADocumentIsDeletedWholeOrNotAtAll) {
     EXPECT_EQ(firm.stockOf("LISTWA"), 7);
 }
 
+TEST_F(WarehouseDocuments, CorrectionsAreDeletedLastFirstAndTheirDocumentAfterThem) {
+    const DocumentKey sale = firm.document("WZ").line("DESKA", 5, 20).invoiced();
+    const DocumentKey first = firm.correction(sale).change(0, {.quantity = 3});
+    const DocumentKey second = firm.correction(sale).change(0, {.quantity = 2});
+
+    Screen document = openAs(EntryMode::Edit, sale).press("Usuń dok.");
+    expectError("Nie można usunąć dokumentu, gdyż uległ on już korekcie.");
+    Screen earlier = openAs(EntryMode::Edit, first).press("Usuń dok.");
+    expectError("Nie można usunąć dokumentu, gdyż uległ on już korekcie.");
+    earlier.press("Zmień");
+    expectError("Nie można edytować pozycji, gdyż dokument uległ już korekcie.");
+
+    deleteDocument(openAs(EntryMode::Edit, second));
+    deleteDocument(earlier);
+    EXPECT_EQ(firm.lines(sale)[0][obrotyt::ILOSC_RZ], 5);
+    deleteDocument(document);
+    EXPECT_EQ(firm.stockOf("DESKA"), 10);
+}
+
+TEST_F(WarehouseDocuments, WhatHappensWhileTheUserIsAskedStopsTheDeletion) {
+    using Change = std::function<void(DocumentBuilder&)>;
+    const Change post = [](DocumentBuilder& document) { document.posted(); };
+    const Change correct = [&](DocumentBuilder& document) { firm.correction(document); };
+    const struct {
+        std::string button;
+        Change meanwhile;
+        std::string message;
+    } cases[] = {
+        {"Usuń dok.", post, "został w międzyczasie zmieniony. Niczego nie usunięto."},
+        {"Usuń dok.", correct, "uległ on już korekcie"},
+        {"Usuń dok.", [&](DocumentBuilder&) { firm.goods("DESKA").reserved(99); }, "nie ma wystarczającej ilości"},
+        {"Usuń", post, "Dokument został już zaksięgowany"},
+        {"Usuń", correct, "dokument uległ już korekcie"},
+    };
+    for (const auto& each : cases) {
+        DocumentBuilder receipt = firm.document("PZ").line("DESKA", 2, 12).invoiced();
+        Screen document = openAs(EntryMode::Edit, receipt).press(each.button);
+        each.meanwhile(receipt);
+        answerYes("chcesz usunąć");
+        expectError(each.message);
+        EXPECT_TRUE(document.isOpen());
+        EXPECT_EQ(firm.lines(receipt).size(), 1U);
+    }
+}
+
+TEST_F(WarehouseDocuments, ASaleIsInvoicedAndPostedOnTheWayOutAndThenStays) {
+    Screen document = newDocument("WZ");
+    addLine(document, "DESKA", {.quantity = "2"});
+    document.press("Zakończ");
+    answerYes("Czy chcesz wystawić fakturę teraz?");
+    top().type("Forma płatności", "Przelew 14 dni").press("OK");
+    answerNo("wydrukować");
+    answerNo("wprowadzić przelew");
+    answerNo("Dokument nie został jeszcze zaksięgowany.");
+    answerNo("wydrukować teraz dokument");
+
+    document = openAs(EntryMode::Edit, {2025, "WZ", 0, 1}).screenshot("WZ z fakturą");
+    EXPECT_EQ(document.value("Numer faktury"), "1/2025");
+    document.key(Key::Insert);
+    window("Wybierz").press("Anuluj");
+    document.press("Księguj");
+    window("Księgowanie dokumentu spichrzu").press("OK");
+    document.press("Usuń dok.");
+    expectError("Dokument został już zaksięgowany");
+}
+
 TEST_F(WarehouseDocuments, LastYearsSaleIsCorrectedAndTheCorrectionTakenBack) {
     const DocumentKey sale =
         firm.document("WZ").on({2024, 12, 20}).line("DESKA", 5, 20, {.discount = 10}).line("LISTWA", 1, 5).invoiced();
