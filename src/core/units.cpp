@@ -67,10 +67,11 @@ bool PlanJednostekMiary::moznaUsunac(const std::string& name) {
 }
 
 void PlanJednostekMiary::usun(const Row& unit) {
-    if (moznaUsunac(unit[jm::NAZWA]) &&
-        pytanie("Czy jesteś pewien, że chcesz usunąć jednostkę miary " + text::trim(unit[jm::NAZWA]) + "?")) {
-        remove(unit);
-    }
+    const std::string& name = unit[jm::NAZWA];
+    if (!moznaUsunac(name)) return;
+    if (!pytanie("Czy jesteś pewien, że chcesz usunąć jednostkę miary " + text::trim(name) + "?")) return;
+    // It may have come into use while the question waited.
+    if (moznaUsunac(name)) remove(unit);
 }
 
 PoleJednostkiMiary::PoleJednostkiMiary()

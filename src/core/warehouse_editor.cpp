@@ -19,7 +19,7 @@ void EdycjaSpichrzu::TworzPola() {
     rows.add("Typ spichrzu", bind(typ_, spichrz::TYP), 320);
     rows.add("Jednostka miary", bind(jednostka_, spichrz::JM), 300);
     rows.add("Narzut", bind(narzut_, spichrz::MARZA), 70);
-    if (schemes) rows.add("Schemat księgowania", bind(schemat_, spichrz::SCHEMATKS), 110);
+    if (schemes) rows.add("Schemat księgowania", bind(schemat_, spichrz::SCHEMATKS), 300);
     numer_.enable(nowy());
 }
 

@@ -44,6 +44,8 @@ void PlanSpichrzu::usun(const Row& warehouse) {
     const std::string& code = warehouse[spichrz::SPICHRZ];
     if (!MoznaUsunac(code)) return;
     if (!pytanie("Czy jesteś pewien, że chcesz usunąć spichrz " + text::trim(code) + "?")) return;
+    // It may have been given goods while the question waited.
+    if (!MoznaUsunac(code)) return;
 
     remove(warehouse);
     if (code == settings().cDomyslnySpichrz) {

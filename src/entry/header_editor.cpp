@@ -281,7 +281,7 @@ void EdycjaNaglowka::zmianaFormyPlatnosci() {
     if (std::exchange(rozliczCalosc_, whole) == whole) return;
     // An amount typed by hand is neither nothing nor everything, and stays.
     const Decimal value = wartosc_.pobierzDana();
-    if (zaplacono_.pobierzDana() != (whole ? 0 : value)) return;
+    if (value.isZero() || zaplacono_.pobierzDana() != (whole ? 0 : value)) return;
     zaplacono_.ustawDana(whole ? value : 0);
 
     const std::string currency = waluta_.brakWartosci() ? "zł" : waluta_.pobierzDana();

@@ -52,6 +52,10 @@ bool EdycjaNaglowka::checkDates() {
     // Whichever of them dates the document or its lines.
     PoleDaty& source = data_.enabled() ? data_ : dataFaktury_;
     if (data_.brakWartosci()) return nieprawidlowePole("Podaj datę dokumentu.", source);
+    if (issued() && dataFaktury_.brakWartosci() && !rekord()[obrotyd::DATA_FAKT].empty()) {
+        return nieprawidlowePole(rekord()[obrotyd::LPARA] ? "Podaj datę paragonu." : "Podaj datę faktury.",
+                                 dataFaktury_);
+    }
     if (symbol_.in(symbols::datedByDelivery) && dataDostawy_.brakWartosci()) {
         return nieprawidlowePole("Podaj datę dostawy.", dataDostawy_);
     }
@@ -86,7 +90,7 @@ void EdycjaNaglowka::ZapiszZmiany(Row& header) {
     konta_.wstawDane(header);
     if (paragon_.enabled()) paragon_.wstawDane(header);
     if (issued()) writeInvoice(header);
-    if (issued() || header[LPARA]) {
+    if (!header[FAKTURA].empty() || header[LPARA]) {
         header[TERMIN] = termin_.pobierzDana();
         header[ZAPLATA] = formaPlatnosci_.pobierzDana();
     }
@@ -99,6 +103,7 @@ void EdycjaNaglowka::writeInvoice(Row& header) const {
     } else {
         header[FAKTURA] = tekstFaktury_.pobierzDana();
     }
+    if (header[FAKTURA].empty()) return;
     header[DATA_FAKT] = dataFaktury_.pobierzDana();
     header[FAKTURA_MP] = metodaKasowa_.pobierzDana();
     header[TRANSPORT] = transport_.pobierzDana();
@@ -108,9 +113,12 @@ void EdycjaNaglowka::writeInvoice(Row& header) const {
 }
 
 Row EdycjaNaglowka::store() {
+    Row edited = rekord();
+    ZapiszZmiany(edited);
     const DocumentKey old = DocumentKey::of(rekord());
+    const DocumentKey key = DocumentKey::of(edited);
     const Lock oldSection = lockDocument(old);
-    const Lock newSection = lockDocument(editedKey());
+    const Lock newSection = lockDocument(key);
     LockedRow header = lock(rekord());
     // The form was built for this number and this state of the invoice.
     if (DocumentKey::of(header) != old || header[obrotyd::FAKTURA] != rekord()[obrotyd::FAKTURA] ||
@@ -120,9 +128,9 @@ Row EdycjaNaglowka::store() {
     }
 
     Transaction step;
-    ZapiszZmiany(header);
+    // Only what the form changes, so that a receipt printed meanwhile, for one, stays on the document.
+    for (const AnyField& field : edited.differences(rekord())) header.value(field) = edited.value(field);
     header.save();
-    const DocumentKey key = DocumentKey::of(header);
     if (key != old) followNewKey(old, key);
     if (header[obrotyd::FAKTURA] != rekord()[obrotyd::FAKTURA]) claimInvoiceNumber(key);
     const Date date = data_.pobierzDana();

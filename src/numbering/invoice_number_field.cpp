@@ -88,7 +88,7 @@ void PoleNumeruFaktury::layOut(const NumberFormat& format) {
 }
 
 InvoiceNumber PoleNumeruFaktury::parts() const {
-    return {rok(), miesiac(), numer(), trzeciCzlon()};
+    return {rok(), hasMonth() ? miesiac() : unshownMonth_, numer(), trzeciCzlon()};
 }
 
 void PoleNumeruFaktury::ustawDana(std::string_view text) {
@@ -96,6 +96,7 @@ void PoleNumeruFaktury::ustawDana(std::string_view text) {
     const InvoiceNumber read = NumerFaktury::rozbierz(text);
     numer(read.number);
     miesiac(read.month);
+    unshownMonth_ = read.month;
     if (read.year != 0) rok(read.year);
     trzeciCzlon(read.thirdPart);
     setText_ = text::trimRight(text);
@@ -104,7 +105,8 @@ void PoleNumeruFaktury::ustawDana(std::string_view text) {
 
 std::string PoleNumeruFaktury::pobierzDana() const {
     if (czyDowolny()) return tekstDowolny_.pobierzDana();
-    return parts() == setParts_ ? setText_ : NumerFaktury::zrob(rok(), miesiac(), numer(), trzeciCzlon());
+    const InvoiceNumber now = parts();
+    return now == setParts_ ? setText_ : NumerFaktury::zrob(now.year, now.month, now.number, now.thirdPart);
 }
 
 void PoleNumeruFaktury::wczytaj(const Row& header) {
@@ -133,7 +135,7 @@ void PoleNumeruFaktury::czyDowolny(bool on) {
 }
 
 NumberSequence PoleNumeruFaktury::sequence() const {
-    return {rok(), symbol_, miesiac(), trzeciCzlon()};
+    return {rok(), symbol_, parts().month, trzeciCzlon()};
 }
 
 const Numeracja& PoleNumeruFaktury::oNumeracja() const {

@@ -68,6 +68,8 @@ private:
     std::vector<Control*> numbered_;
     int width_ = 0;
     bool dowolny_ = false;
+    /// The month of a number from a year that went by the month, for which this year's format has no part.
+    int unshownMonth_ = 0;
     std::string setText_;
     std::optional<InvoiceNumber> setParts_;
 };

@@ -40,6 +40,18 @@ TEST_F(Dictionaries, OneRemarkIsTheDefaultAndItsTextOutlivesTheMark) {
     EXPECT_EQ(oFirma().uwagiDoFaktur, "%nipNabywcy%");
 }
 
+TEST_F(Dictionaries, ARemarkOfSeveralLinesIsStoredWhole) {
+    auto list = openWindow("PlanUwagFaktur").press("Nowy");
+    top().press("OK");
+    expectError("Pole uwag do faktury nie zostało wypełnione");
+    top().type("Uwagi do faktury", "Dziękujemy.\nTowar pozostaje własnością sprzedawcy do zapłaty.").press("OK");
+    list.screenshot("remarks");
+
+    const Row remark = from(fakturao::table).first().value();
+    EXPECT_EQ(remark[fakturao::OPIS], "Dziękujemy.\r\nTowar pozostaje własnością sprzedawcy do zapłaty.");
+    EXPECT_EQ(remark[fakturao::OPIS_SKR], "Dziękujemy.\r\nTowar p");
+}
+
 TEST_F(Dictionaries, SchemesOpenOnlyInAFirmThatPostsByThem) {
     std::string section;
     hostHooks().openOptions = [&](std::string_view title) { section = title; };

@@ -46,12 +46,44 @@ TEST_F(Warehouses, TheDefaultFollowsRenamingSwitchingAndDeleting) {
 }
 
 TEST_F(Warehouses, OneWithGoodsStays) {
+    constexpr char refusal[] = "Nie można usunąć spichrzu 01  gdyż powiązany jest on z kartoteką towarów.";
+    auto list = openWindow("PlanSpichrzu").press("Usuń");
     firm.goods("DESKA");
+    answerYes("Czy jesteś pewien, że chcesz usunąć spichrz 01?");
+    expectError(refusal);
 
-    openWindow("PlanSpichrzu").press("Usuń");
-
-    expectError("Nie można usunąć spichrzu 01  gdyż powiązany jest on z kartoteką towarów.");
+    list.press("Usuń");
+    expectError(refusal);
     EXPECT_TRUE(findWarehouse("01"));
+}
+
+TEST_F(Warehouses, WithTheLastOneGoneTheNextSavedBecomesTheDefault) {
+    auto list = openWindow("PlanSpichrzu").press("Usuń");
+    answerYes("usunąć spichrz 01?");
+    EXPECT_EQ(settings().cDomyslnySpichrz + settings().cDomyslnySpichrzNazwa, "");
+
+    list.press("Nowy");
+    top().type("Numer", "A").type("Opis", " Plac").press("OK");
+    EXPECT_EQ((Texts{settings().cDomyslnySpichrz, settings().cDomyslnySpichrzNazwa}), (Texts{"A", "Plac"}));
+}
+
+TEST_F(Warehouses, ASchemeIsMadeFromItsFieldAndOutlivesTheOption) {
+    const auto postBySchemes = [](bool on) {
+        changeFirm([on](CompanySettings& own) { own.KsiegujPrzyUzyciuSchematowKsiegowych = on; });
+    };
+    postBySchemes(true);
+    auto list = openWindow("PlanSpichrzu").press("Edytuj");
+    auto editor = top().press("Schemat księgowania/…");
+    top().press("Nowy");
+    window("Nowy schemat księgowania").type("Kod", "TOWARY HANDLOWE").press("OK");
+    top().press("Wybierz");
+    editor.screenshot("warehouse-with-scheme").press("OK");
+    EXPECT_EQ(list.screenshot("warehouses-with-scheme").grid().current("Schemat księgowania"), "TOWARY HANDLOWE");
+
+    postBySchemes(false);
+    list.press("Edytuj");
+    top().type("Opis", "Hala").press("OK");
+    EXPECT_EQ(findWarehouse("01").value()[spichrz::SCHEMATKS], "TOWARY HANDLOWE");
 }
 
 TEST_F(Warehouses, RepricingByMarkupSparesWhatWasNeverBought) {

@@ -136,6 +136,27 @@ TEST_F(HeaderEditor, ADocumentInvoicedMeanwhileIsNotOverwritten) {
     EXPECT_EQ(document.row()[NR_ZAM_K], "");
 }
 
+TEST_F(HeaderEditor, AReceiptPrintedMeanwhileStaysOnTheInvoice) {
+    const auto invoice = firm.document("FA");
+    Screen editor = edit(invoice).type("Nr zamówienia kth", "Z-1");
+    update(invoice.row(), [](Row& header) { header[PARAGON] = "P-7"; });
+
+    editor.press("OK");
+    EXPECT_EQ((Texts{invoice.row()[NR_ZAM_K], invoice.row()[PARAGON]}), (Texts{"Z-1", "P-7"}));
+}
+
+TEST_F(HeaderEditor, ANumberOfLastYearKeepsTheMonthThatThisYearsFormatLacks) {
+    NumerFaktury::ustawFormat(2024, "NNNNN/MM/RRRR");
+    const DocumentKey key = firm.document("WZ").invoiced("1/12/2024");
+    firm.document("WZ").invoiced("2/12/2024");
+
+    edit(key).type("Numer faktury", "2").press("OK");
+    expectError("Faktura o numerze 2/12/2024 już istnieje.");
+    fetch("Numer faktury", "Kolejny wolny");
+    top().press("OK");
+    EXPECT_EQ(firm.header(key)[FAKTURA], "3/12/2024");
+}
+
 TEST_F(HeaderEditor, AnAdvanceInvoiceMovesToAnotherMonthWithItsAdvance) {
     numberMonthly();
     firm.document("FZ").number(1, 4).invoiced("6/04/2025");
@@ -213,6 +234,7 @@ TEST_F(HeaderEditor, RefusesWhatWouldSpoilTheDocument) {
         {receipt, "Data dokumentu", "", "Podaj datę dokumentu."},
         {receipt, "Data dokumentu", "19.03.2025", "Data paragonu nie może być mniejsza od daty dokumentu."},
         {receipt, "Numer paragonu", "2", "Paragon o numerze 2/2025 już istnieje."},
+        {firm.document("WZ").invoiced(), "Data faktury", "", "Podaj datę faktury."},
         {invoice, "Waluta", "USD", "Pole kursu nie zostało wypełnione"},
         {invoice, "Forma płatności", "", "Podaj formę płatności."},
         {invoice, "Data zakończenia dostawy", "", "Podaj datę dostawy."},
