@@ -28,7 +28,7 @@ const Table srodki::table({
 
 const Table wyposaz::table({
     .name = "WYPOSAZ",
-    .fields = {NAZWA, CENA},
+    .fields = {NAZWA, CENA, DATA_LIK},
     .orders = {{"NAME", {NAZWA}}},
 });
 

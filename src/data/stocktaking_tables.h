@@ -57,5 +57,7 @@ extern const Table table;
 namespace sp::wyposaz {
 inline constexpr auto NAZWA = textField("NAZWA", width::goodsName);
 inline constexpr auto CENA = decimalField("CENA", 16, 2);
+/// Empty until the item is written off.
+inline constexpr auto DATA_LIK = dateField("DATA_LIK");
 extern const Table table;
 }  // namespace sp::wyposaz

@@ -7,6 +7,7 @@
 #include "data/lookups.h"
 #include "data/settings.h"
 #include "entry/stock_arithmetic.h"
+#include "platform/storage/covered_row.h"
 #include "platform/ui/dialogs.h"
 #include "platform/values/text.h"
 #include "suite/business/currency.h"
@@ -69,8 +70,10 @@ Decimal TransakcjaTowaru::cenaWazona() const {
 
 TransakcjaTowaru::Outcome TransakcjaTowaru::wykonaj(EmptyLine emptyLine) {
     if (!item_) return Outcome::GoodsMissing;
-    LockedRow line = lock(line_);
-    LockedRow item = lock(*item_);
+    // The lock of a whole warehouse stands in for more record locks than a server has.
+    const auto take = section_.item ? lock : coveredRow;
+    LockedRow line = take(line_);
+    LockedRow item = take(*item_);
     if (!force && !stockSuffices(item)) {
         if (pokazKomunikaty && symbol_.in(symbols::issues)) niepowodzenie(noStockText);
         return Outcome::NoStock;
@@ -130,7 +133,8 @@ bool TransakcjaTowaru::stockSuffices(const Row& item) const {
 /// Brings the line to this quantity, in memory; false, changing nothing, when an issue exceeds the stock.
 bool TransakcjaTowaru::aktualizujWartosci(Row& line, Row& item, Decimal quantity) const {
     const Stock stock{item[towar::STAN], item[towar::CENA_WAZ]};
-    const BookedLine booked{symbol_ == "BO" ? stock.quantity : line[obrotyt::ILOSC], line[obrotyt::CENA_WAZ], 0};
+    const bool setsStock = symbol_ == "BO" && !continuesOpeningBalance;
+    const BookedLine booked{setsStock ? stock.quantity : line[obrotyt::ILOSC], line[obrotyt::CENA_WAZ], 0};
     const bool production = symbol_ == "PR";
     const bool receipt = symbol_.in(symbols::receipts);
     if (quantity.isZero() && booked.quantity.isZero() && !production) return true;

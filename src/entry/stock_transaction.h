@@ -62,6 +62,8 @@ public:
     bool zmienRezerwacje = false;
     /// Skips the check of stock less reservations. An issue still cannot exceed the stock itself.
     bool force = false;
+    /// A line of a BO sets the stock, unless it follows another line of its item: then it adds to it.
+    bool continuesOpeningBalance = false;
     /// An issue that lacks stock says so.
     bool pokazKomunikaty = false;
 

@@ -183,6 +183,10 @@ void OknoWyboruTowaru::closing() {
 
 void OknoWyboruTowaru::wybierz() {
     const std::optional<Row> goods = przegladarka_.current();
+    if (!goods && setup_.chosenNothing) {
+        destroy();
+        return setup_.chosenNothing();
+    }
     if (!goods) return setup_.modal ? void() : anuluj();
     const GoodsKey key = GoodsKey::of(*goods);
     lastUse(setup_).chosen = key;

@@ -43,6 +43,8 @@ struct GoodsPickerSetup {
     /// Without it a scanned code is ignored.
     std::function<void(const std::string&)> scanned;
     Action cancelled;
+    /// With it, "Wybierz" on an empty list closes a dialog too.
+    Action chosenNothing;
 };
 
 /// The goods of the current warehouse that suit a document, with the actions of the picker's buttons.

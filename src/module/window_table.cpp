@@ -21,6 +21,7 @@
 #include "platform/ui/window.h"
 #include "posting/export_register.h"
 #include "prices/price_list.h"
+#include "prices/stock_at_date.h"
 #include "production/norm_register.h"
 #include "production/production_register.h"
 #include "production/production_window.h"
@@ -40,6 +41,7 @@
 #include "settlement/batch_posting.h"
 #include "settlement/join_window.h"
 #include "settlement/waiting_list.h"
+#include "stocktaking/sheet_window.h"
 #include "suite/suite_windows.h"
 #include "warehouse_documents/document_window.h"
 
@@ -103,7 +105,11 @@ std::vector<WindowClass> moduleWindows() {
         {"WprowadzanieProdukcji", show<WprowadzanieProdukcji>},
         // prices
         {"PlanCennika", show<PlanCennika>},
+        {"PlanStanowSpichrzowych", show<PlanStanowSpichrzowych>},
         // stocktaking
+        {"PlanRemanentu", show<PlanRemanentu>},
+        {"PlanArkuszaInwentaryzacyjnego", show<PlanArkuszaInwentaryzacyjnego>},
+        {"PlanArkuszaInwentaryzacyjnegoDlaVat", show<PlanArkuszaInwentaryzacyjnegoDlaVat>},
         // reports
         {"RaportSprzedazy", show<RaportSprzedazy>},
         {"RaportZakupow", show<RaportZakupow>},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/storage/covered_row.h"
 #include "platform/storage/engine/session.h"
 
 namespace sp {
@@ -140,6 +141,10 @@ void LockedRow::save() {
 LockedRow lock(const Row& row) {
     Lock held = recordLock(row);
     return {current(row), std::move(held)};
+}
+
+LockedRow coveredRow(const Row& row) {
+    return {current(row), Lock(nullptr)};
 }
 
 std::optional<LockedRow> tryLock(const Row& row) {

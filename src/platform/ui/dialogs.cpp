@@ -25,6 +25,15 @@ public:
         setText(qt::toQt(text).replace("\r\n", "\n").replace('\r', '\n'));
     }
 
+    /// A box does not scroll, so a list that would outgrow the screen is shown whole only among the details.
+    void foldLongText() {
+        constexpr int mostLines = 25;
+        const QString whole = text();
+        if (whole.count('\n') <= mostLines) return;
+        setText(whole.section('\n', 0, mostLines - 1) + "\n…");
+        setDetailedText(whole);
+    }
+
     /// The captions do not depend on the toolkit's translations being installed.
     QPushButton* add(StandardButton which, const QString& caption) {
         QPushButton* added = addButton(which);
@@ -40,6 +49,7 @@ void tell(QMessageBox::Icon icon, const char* title, std::string_view text) {
             return;
         }
         Box box(icon, title, text);
+        box.foldLongText();
         box.add(QMessageBox::Ok, "OK");
         qt::runBox(box);
     });

@@ -262,12 +262,14 @@ const Kartoteka& equipmentRegister() {
         .rows = [] { return from(table); },
         .columns = {{"Numer", 8, [](const Row& row) { return static_cast<int>(row.id()); }},
                     {"Nazwa", 50, NAZWA},
-                    {"Cena", 14, CENA, {.summed = true}}},
+                    {"Cena", 14, CENA, {.summed = true}},
+                    {"Data\nlikwidacji", 11, DATA_LIK}},
         .form =
             [](Form& form) {
                 form.text("Nazwa", NAZWA);
                 form.required();
                 form.amount("Cena", CENA, "zł");
+                form.date("Data likwidacji", DATA_LIK);
             },
     };
     return kind;
