@@ -48,6 +48,8 @@ Row correctionLine(const Row& corrected, const DocumentKey& correction, Date dat
     Row line(table);
     correction.writeTo(line);
     line.copy(corrected, {SPICHRZ, INDEX, JM, CENA_WAZ, ILOSC_RZ, CENA_RZ, RABAT_RZ, STAWKA_RZ});
+    // An internal invoice keeps no cost there, but its price in the supplier's currency.
+    if (correction.symbol.in(symbols::internalInvoices)) line[CENA_WAZ] = 0;
     line[DATA_DOK] = date;
     line[CENA] = corrected[CENA_RZ];
     line[STAWKAVAT] = corrected[STAWKA_RZ];

@@ -99,6 +99,17 @@ TEST_F(InternalInvoice, TheRateGoesByTheAcquisitionAlone) {
     EXPECT_FALSE(invoice.enabled("Faktura dostawcy"));
 }
 
+TEST_F(InternalInvoice, ASuppliersInvoiceInEuroIsShownAndPrintedInZloty) {
+    firm.exchangeRate("EUR", {2025, 3, 17}, 4.3_d);
+    Screen invoice = newInvoice("FakturaWewnetrzna").type("Faktura dostawcy", "D/7").type("Waluta", "EUR");
+    pickLine(invoice, "DESKA").type("Cena zakupu netto", "10").type("Ilość", "10").press("OK");
+
+    EXPECT_EQ(invoice.value("Brutto"), "528,90");
+    EXPECT_EQ(newest("FW")[WARTOSC_F], 528.90_d);
+    invoice.press("Drukuj");
+    EXPECT_THAT(readPreview(), testing::AllOf(HasSubstr("Razem 430,00 98,90 528,90"), testing::Not(HasSubstr("EUR"))));
+}
+
 TEST_F(InternalInvoice, ACorrectionKeepsItsTermsAndIsPaidBack) {
     firm.goods("DESKA").stock(10);
     const DocumentKey invoice = firm.document("FW").line("DESKA", 10, 12).set(FAKTURA_D, "D/7");

@@ -110,6 +110,27 @@ TEST_F(VatInvoice, ANumberTakenBesideThePickerGetsNoLine) {
     EXPECT_EQ(newest("FA")[NUMER], 2);
 }
 
+TEST_F(VatInvoice, OnANetworkTheNumberIsHeldOnlyWhileThePickerIsOpen) {
+    changeFirm([](CompanySettings& all) { all.wersjaSieciowa = true; });
+    Screen invoice = newInvoice().press("Dodaj");
+    EXPECT_EQ(newest("FA")[FAKTURA], "1/2025");
+
+    top().press("Anuluj");
+    EXPECT_THAT(firm.documents("FA"), IsEmpty());
+    EXPECT_TRUE(invoice.enabled("Konto"));
+}
+
+TEST_F(VatInvoice, AMarginInvoiceIsTaxedOnItsMarginAlone) {
+    Screen invoice = newInvoice().choose("Procedura marży", "Procedura marży - towary używane").tick("W cenach brutto");
+    Screen line = pickLine(invoice, "MONTAZ").type("Cena zakupu brutto", "1000");
+    line.type("Cena sprzedaży brutto", "1123").press("OK");
+
+    EXPECT_EQ(invoice.value("Netto"), "1100,00");
+    EXPECT_EQ(invoice.value("Brutto"), "1123,00");
+    invoice.press("Drukuj");
+    EXPECT_THAT(readPreview(), HasSubstr("123,00"));
+}
+
 TEST_F(VatInvoice, ASelfBillingInvoiceHasAFreeNumberOutsideTheMonths) {
     changeSettings([](Settings& all) { all.PreferowanaNumeracja = 1; });
     act([] { open<FakturowanieUslug>()->ustawRodzaj("samofakturowanie").dowolnyNumerFaktury(); });

@@ -123,7 +123,9 @@ bool StoredDocument::grossPrices() const {
 }
 
 std::string StoredDocument::foreignCurrency() const {
-    return Waluta::obca(header[header::WALUTA]) ? header[header::WALUTA] : "";
+    // The lines of an internal invoice made from a supplier's are kept in złoty, whatever its currency.
+    const bool keptInZloty = key.symbol.in(symbols::internalInvoices) && !header[obrotyd::FAKTURA_D].empty();
+    return Waluta::obca(header[header::WALUTA]) && !keptInZloty ? header[header::WALUTA] : "";
 }
 
 std::string StoredDocument::money(Decimal amount) const {
@@ -132,7 +134,7 @@ std::string StoredDocument::money(Decimal amount) const {
 
 DocumentTotals StoredDocument::totalsInZloty() const {
     const auto converted = [&](Decimal amount) {
-        return Kursy::przelicz(amount, header[header::KURS], header[header::WALUTA]);
+        return Kursy::przelicz(amount, header[header::KURS], foreignCurrency());
     };
     DocumentTotals result;
     for (const RateAmount& rate : totals.rates) {
