@@ -39,11 +39,13 @@ constexpr int gap = 10;
 
 PoleMakrFaktury::PoleMakrFaktury(PoleOpisu* target) : oPole(target) {
     const int width = (size.width - gap * (columns - 1)) / columns;
-    const int height = (size.height - gap * (rows - 1)) / rows;
+    // Keeps the last row's border inside the panel, however the units round to pixels.
+    constexpr int bottom = 2;
+    const int height = (size.height - bottom - gap * (rows - 1)) / rows;
     int index = 0;
     for (const Macro& macro : macros) {
-        const Rect place{(width + gap) * (index % columns), (height + gap) * (rows - 1 - index / columns), width,
-                         height};
+        const Rect place{(width + gap) * (index % columns), bottom + (height + gap) * (rows - 1 - index / columns),
+                         width, height};
         button({.caption = macro.caption, .action = [this, macro] { wstaw(macro.text); }}, place);
         ++index;
     }

@@ -121,6 +121,15 @@ TEST_F(WarehouseDocuments, SomeDocumentsCannotBeEditedOrCorrected) {
     EXPECT_THAT(openWindows(), IsEmpty());
 }
 
+TEST_F(WarehouseDocuments, InvoicesOpenInTheirOwnWindows) {
+    for (const char* symbol : {"FA", "FZ", "FW", "FP", "RR"}) {
+        SCOPED_TRACE(symbol);
+        Screen preview = openAs(EntryMode::Preview, firm.document(symbol).line("DESKA", 1, 20).invoiced());
+        EXPECT_THAT(preview.title(), HasSubstr("faktury"));
+        preview.press("OK");
+    }
+}
+
 TEST_F(WarehouseDocuments, JoinedPostedAndFiscalDocumentsKeepTheirLines) {
     Screen joined = openAs(EntryMode::Edit, firm.document("WZ+").line("DESKA", 1, 20));
     joined.press("Dodaj");
