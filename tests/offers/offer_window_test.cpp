@@ -70,6 +70,18 @@ TEST_F(OfferWindow, AChangeOfTheMonthAloneIsAskedAboutAndMovesTheLines) {
     EXPECT_EQ(offer.value("Netto"), "40,00");
 }
 
+TEST_F(OfferWindow, DeletingAsksTwiceAndClosesWhateverTheAnswer) {
+    const DocumentKey key = firm.document("OF").line("DESKA", 2, 20);
+    Screen offer = edit(key).press("Usuń dok.");
+    answerNo("Czy naprawdę chcesz usunąć dokument?");
+    EXPECT_FALSE(offer.isOpen());
+
+    edit(key).press("Usuń dok.");
+    answerYes("Czy naprawdę chcesz usunąć dokument?");
+    answerYes("Czy chcesz teraz usunąć ofertę");
+    EXPECT_FALSE(findHeader(key));
+}
+
 TEST_F(OfferWindow, ARealisedOfferCanOnlyBePreviewed) {
     const DocumentKey key = firm.document("OF").line("DESKA", 2, 20).realised();
     act([=] { open<NowaOferta>(EntryRequest{EntryMode::Edit, key}); });

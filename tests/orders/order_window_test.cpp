@@ -214,6 +214,25 @@ TEST_F(OrderWindow, ARealisedOrReservingOrderKeepsItsLines) {
     }
 }
 
+TEST_F(OrderWindow, OnlyAStoredOrderIsReservedTakesAdvancesAndIsDeleted) {
+    Screen order = newOrder("ZO").press("Rezerwuj").press("Realizuj").press("Pro forma").key(Key::F7);
+    expectError("Należy wprowadzić dane zamówienia przed wprowadzeniem zaliczek.");
+
+    pickItem(order).type("Ilość", "4").press("OK");
+    order.key(Key::F7);
+    window("Zaliczki").close();
+    order.key(Key::F5);
+    answerYes(firstOrder.fullNumber());
+    EXPECT_EQ(firm.reservedOf("DESKA"), 4);
+
+    order.press("Usuń dok.");
+    answerYes("Czy naprawdę chcesz usunąć dokument?");
+    answerYes("Czy chcesz teraz usunąć zamówienie");
+    EXPECT_FALSE(order.isOpen());
+    EXPECT_FALSE(findHeader(firstOrder));
+    EXPECT_EQ(firm.reservedOf("DESKA"), 0);
+}
+
 TEST_F(OrderWindow, APreviewShowsTheStoredValueAndWritesNothing) {
     const DocumentKey key = firm.document("ZO").gross().line("DESKA", 3, 10, {.discount = 33.33_d}).realised();
     update(firm.header(key), [](Row& header) { header[zamowd::WARTOSC_D] = 1; });
