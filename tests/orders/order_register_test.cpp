@@ -135,7 +135,8 @@ TEST_F(OrderRegister, AProFormaDeductsTheInvoicedAdvances) {
     askForProForma();
     answerYes("Nie został określony indeks");
     expectNotice("Utworzono nową pozycję");
-    answerNo("otworzyć utworzony dokument FP");
+    answerYes("otworzyć utworzony dokument FP");
+    EXPECT_EQ(top().grid().rowCount(), 2);
 
     const DocumentKey made = firm.documents("FP").at(0);
     EXPECT_EQ(firm.lines(made).at(1)[line::NAZWA], "Faktura zaliczkowa 4/2025");
@@ -145,6 +146,21 @@ TEST_F(OrderRegister, AProFormaDeductsTheInvoicedAdvances) {
     EXPECT_EQ(firm.header(made)[NR_ZAM_K], "A/7");
     EXPECT_EQ(firm.stockOf("DESKA"), 3);
     EXPECT_EQ(firm.reservedOf("DESKA"), 10);
+}
+
+TEST_F(OrderRegister, ARealisedOrderIsTickedInTheList) {
+    firm.goods("DESKA").stock(10);
+    firm.document("ZO").line("DESKA", 4, 1).reserved().set(ZAPLATA, "Przelew 14 dni");
+    Screen list = orders().press("Realizuj");
+    window("Wybór roku").press("OK");
+    answerYes("zrealizować zamówienie");
+    top().press("OK");
+    answerNo("Czy chcesz teraz");
+    answerNo("otworzyć");
+
+    EXPECT_EQ(list.grid().current("Zrealizowano"), "x");
+    EXPECT_EQ(firm.stockOf("DESKA"), 6);
+    EXPECT_EQ(firm.reservedOf("DESKA"), 0);
 }
 
 TEST_F(OrderRegister, ACloneKeepsItsPricesUnlessItChangesKind) {
