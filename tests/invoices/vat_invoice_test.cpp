@@ -2,6 +2,7 @@
 
 #include "data/ledger_tables.h"
 #include "data/register_tables.h"
+#include "data/sections.h"
 #include "invoice_test.h"
 #include "support/mail_server.h"
 #include "support/printouts.h"
@@ -271,6 +272,16 @@ TEST_F(VatInvoice, APostedInvoiceKeepsItsLinesButCanBeDeleted) {
 
     invoice.press("Zmień").press("Usuń");
     expectError("Dokument został już zaksięgowany");
+    const auto fiscal = [this](bool on) {
+        update(newest("FA"), [on](Row& row) {
+            row[STAN] = on ? posting_state::notPosted : posting_state::posted;
+            row[LPARA] = row[LFISK] = on;
+        });
+    };
+    fiscal(true);
+    invoice.press("Usuń");
+    expectError("Dokument został już ufiskalniony");
+    fiscal(false);
     invoice.press("Usuń dok.");
     expectNotice("była już zaksięgowana");
     answerYes("usunąć fakturę");
@@ -325,6 +336,55 @@ TEST_F(VatInvoice, AStoredCorrectionKeepsItsCopiedLinesAndItsPaidAmount) {
     correction.press("Usuń dok.");
     answerYes("usunąć fakturę");
     EXPECT_EQ(firm.lines(sale)[0][obrotyt::ILOSC_RZ], 3);
+}
+
+TEST_F(VatInvoice, ACorrectionCopiesTheNamesOfLinesThatNoCorrectionTouched) {
+    struct Case {
+        std::string nameTwin, descriptionTwin, name, description;
+    };
+    // A blank name twin is one that no correction has written.
+    const Case cases[] = {
+        {"", "", "MONTAZ", "Opis"},
+        {"", "Nowy opis", "MONTAZ", "Nowy opis"},
+        {"Montaż płotu", "", "Montaż płotu", ""},
+    };
+    DocumentBuilder sale = firm.document("FA");
+    for (const Case& line : cases) {
+        sale.line("MONTAZ", 1, 100).withLastLine([&](Row& row) {
+            row[obrotyt::OPIS] = "Opis";
+            row[obrotyt::NAZWA_RZ] = line.nameTwin;
+            row[obrotyt::OPIS_RZ] = line.descriptionTwin;
+        });
+    }
+
+    opened(EntryMode::Correction, sale).type("Powód korekty", "Zwrot").press("Rozpocznij");
+    const std::vector<Row> copied = firm.lines(DocumentKey::of(newest("KFA")));
+    ASSERT_EQ(copied.size(), std::size(cases));
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        EXPECT_EQ(copied[i][obrotyt::NAZWA], cases[i].name) << i;
+        EXPECT_EQ(copied[i][obrotyt::NAZWA_RZ], cases[i].name) << i;
+        EXPECT_EQ(copied[i][obrotyt::OPIS], cases[i].description) << i;
+    }
+}
+
+TEST_F(VatInvoice, ACorrectionSettlesItsNumberBeforeItTakesTheSectionAndStoresNothingWhenRefused) {
+    const DocumentKey sale = firm.document("FA").line("MONTAZ", 3, 100);
+    const DocumentKey first = firm.correction(sale);
+    const DocumentKey second{first.year, first.symbol, first.month, first.number + 1};
+    // Another workstation edits the first correction, and would edit the second too.
+    const auto editingFirst = OtherWorkstation::holding(firm.storage(), documentSection(first));
+    std::optional<OtherWorkstation> editingSecond = OtherWorkstation::holding(firm.storage(), documentSection(second));
+
+    Screen correction = opened(EntryMode::Correction, sale).type("Powód korekty", "Zwrot");
+    correction.press("Rozpocznij");
+    expectError("Inne stanowisko wykonuje teraz operację: Edycja dokumentu spichrzowego \"KFA");
+    EXPECT_EQ(firm.documents("KFA"), std::vector{first});
+    EXPECT_TRUE(correction.has("Rozpocznij"));
+
+    editingSecond.reset();
+    correction.press("Rozpocznij");
+    EXPECT_EQ(firm.documents("KFA"), (std::vector{first, second}));
+    EXPECT_EQ(firm.lines(second).size(), 1);
 }
 
 TEST_F(VatInvoice, AnRrInvoiceReceivesGoodsAndCannotTakeBackThoseSold) {
