@@ -78,6 +78,33 @@ TEST_F(VatInvoice, TheHeaderIsStoredWithTheFirstLineAndGoesWithTheLast) {
     EXPECT_EQ(invoice.value("Wartość faktury"), "0,00");
 }
 
+TEST_F(VatInvoice, TheReceiptPanelKeepsNoDateOrTickWithoutANumber) {
+    Screen invoice = newInvoice().press("Więcej");
+    EXPECT_FALSE(invoice.has("z dnia") || invoice.has("Fiskalny"));
+    invoice.type("Na pdst paragonu", "P7").type("z dnia", "17.03.2025").tick("Fiskalny");
+    invoice.type("Na pdst paragonu", "");
+    EXPECT_FALSE(invoice.has("z dnia") || invoice.has("Fiskalny"));
+
+    invoice.type("Na pdst paragonu", "P8");
+    EXPECT_EQ(invoice.value("z dnia"), "");
+    EXPECT_FALSE(invoice.ticked("Fiskalny"));
+    invoice.type("z dnia", "16.03.2025").tick("Fiskalny");
+    addLine(invoice, "MONTAZ");
+    const Row header = newest("FA");
+    EXPECT_EQ(header[PARAGON], "P8");
+    EXPECT_EQ(header[DATA_PARA], Date(2025, 3, 16));
+    EXPECT_TRUE(header[LFISK]);
+    EXPECT_FALSE(header[LPARA]);
+
+    invoice.close();
+    answerYes("zamknąć okno");
+    // The fuller level of the header is remembered.
+    Screen edited = opened(EntryMode::Edit, DocumentKey::of(header));
+    EXPECT_EQ(edited.value("Na pdst paragonu"), "P8");
+    EXPECT_EQ(edited.value("z dnia"), "16.03.2025");
+    EXPECT_TRUE(edited.ticked("Fiskalny"));
+}
+
 TEST_F(VatInvoice, AnOpenHeaderIsCheckedInOrder) {
     firm.document("FA").line("MONTAZ", 1, 10);
     Screen invoice = openWindow("FakturowanieUslug");
