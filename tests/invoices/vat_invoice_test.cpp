@@ -340,11 +340,17 @@ TEST_F(VatInvoice, ACorrectionIsCheckedThenCopiesTheLinesAndPaysBack) {
     EXPECT_EQ(DocumentKey::correctedBy(newest("KFA")), sale);
     EXPECT_EQ(newest("KFA")[POWOD_K], "Zwrot");
 
+    EXPECT_EQ(newest("KFA")[WARTOSC_F], -123);
+
     correction.press("Zakończ");
     answerYes("wprowadzić przelew");
     EXPECT_EQ(top().value("Odbiorca"), "ALFA");
+    EXPECT_EQ(top().value("Kwota"), "123,00");
     top().press("OK");
-    declinePostingAndPrinting();
+    answerNo("nie została jeszcze zaksięgowana");
+    answerYes("wydrukować lub wysłać");
+    top().press("Drukuj");
+    EXPECT_THAT(readPreview(), HasSubstr("-123,00"));
 }
 
 TEST_F(VatInvoice, AStoredCorrectionKeepsItsCopiedLinesAndItsPaidAmount) {
