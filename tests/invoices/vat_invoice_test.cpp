@@ -420,6 +420,22 @@ TEST_F(VatInvoice, ACorrectionSettlesItsNumberBeforeItTakesTheSectionAndStoresNo
     EXPECT_EQ(firm.lines(second).size(), 1);
 }
 
+TEST_F(VatInvoice, AStoredRrCorrectionKeepsItsCopiedLinesAndLosesItsAddedOnes) {
+    const DocumentKey purchase = firm.document("RR").line("DESKA", 5, 12);
+    const DocumentKey stored = firm.correction(purchase).change(0, {.quantity = 4});
+    ASSERT_EQ(firm.stockOf("DESKA"), 4);
+
+    Screen correction = opened(EntryMode::Edit, stored).press("Usuń");
+    expectError("Jeżli chcesz");
+    pickLine(correction, "DESKA").press("OK");
+    EXPECT_EQ(firm.stockOf("DESKA"), 3);
+    correction.press("Usuń");
+    answerYes("usunąć tę usługę");
+    EXPECT_EQ(firm.lines(stored).size(), 1);
+    EXPECT_EQ(firm.stockOf("DESKA"), 4);
+    EXPECT_EQ(firm.lines(purchase)[0][obrotyt::ILOSC_RZ], 4);
+}
+
 TEST_F(VatInvoice, AnRrInvoiceReceivesGoodsAndCannotTakeBackThoseSold) {
     firm.exchangeRate("EUR", {2025, 3, 17}, 4.2_d);
     Screen invoice = InvoiceTest::newInvoice("FakturaRR").tick("W cenach brutto").type("Waluta", "EUR");
