@@ -81,6 +81,12 @@ TEST_F(ProFormaInvoice, AFreeNumberOfAnotherMonthIsEditedRealisedAndDeletedUnder
     EXPECT_EQ(firm.documents("FP"), std::vector{march});
 }
 
+TEST_F(InternalInvoice, AnOpenHeaderDoesNotPrintOrMailAnotherInvoice) {
+    firm.document("FW").line("DESKA", 1, 20);
+    openWindow("FakturaWewnetrzna").press("Drukuj").press("Wyślij").key(Key::F5).key(Key::F8);
+    EXPECT_EQ(openWindows().size(), 1);
+}
+
 TEST_F(InternalInvoice, NeedsAFirmWithVatRegisters) {
     changeFirm([](CompanySettings& all) { all.CzyWVAT = false; });
     startWindow("FakturaWewnetrzna");
