@@ -89,6 +89,21 @@ TEST_F(DbfFiles, AnIndependentReaderSeesEveryKindOfFieldAtOnce) {
     EXPECT_EQ(readIndependently("2025/HEADERS.dbf"), "2025|2||None|2\n");
 }
 
+TEST_F(DbfFiles, AStepThatChangesMostOfAFileFindsEachRecord) {
+    for (const char* index : {"A", "B", "C"}) append(item(index));
+    updateAll(from(items), [](Row& row) { row[NAZWA] = row[INDEX] + row[INDEX]; });
+    {
+        Transaction step;
+        removeAll(from(items).where(INDEX == "B"));
+        append(item("D", "DD"));
+        step.commit();
+    }
+    EXPECT_EQ(readIndependently("ITEMS.dbf"),
+              "A|AA|None|0.0|0.0|None|False|0|1\n"
+              "C|CC|None|0.0|0.0|None|False|0|3\n"
+              "D|DD|None|0.0|0.0|None|False|0|4\n");
+}
+
 TEST_F(DbfFiles, TheStepsOfABatchReachTheFilesAtItsEndOrAfterACrash) {
     {
         const StepBatch batch;

@@ -1,5 +1,7 @@
 #include "platform/storage/dbf/journal.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/storage/dbf/dbf_file.h"
@@ -7,6 +9,9 @@
 
 namespace sp::storage {
 namespace {
+
+/// Past this many records of a file for each changed row, bisecting for the rows costs less than reading the file.
+constexpr std::int64_t rowsPerPass = 64;
 
 /// Finds the record that carries a row's number. Records nearly always lie in the order of their numbers; when one
 /// does not, or the file cannot be trusted, the whole file is read.
@@ -102,7 +107,9 @@ KnownFile Journal::writeFile(const std::string& path, const std::string& table, 
     DbfFile file(fullPath, known.records);
     std::vector<const DbfFile::Column*> columns;
     for (const AnyField& field : fields) columns.push_back(&file.column(field));
-    RecordFinder finder(file, trusted);
+    // Bisecting reads a score of records for each row; for many rows one pass over the file reads fewer.
+    const auto stored = std::ranges::count_if(rows, [](const Pending& row) { return !row.fresh; });
+    RecordFinder finder(file, trusted && stored * rowsPerPass < known.records);
 
     const std::string select = fmt::format("SELECT {} FROM {} WHERE ID = $1", columnList(fields), identifier(table));
     for (const Pending& row : rows) {
