@@ -92,7 +92,9 @@ void QueryRows::readRun(bool counted) {
 
     int count = above + 1 + below;
     if (!topKnown || !endKnown) {
-        exact_ = counted || rows.page(shortList, 1).empty();
+        // Asked from the known edge, where the rows just read lie: a list of this year among many years' rows
+        // would otherwise be looked for from the first of them.
+        exact_ = counted || (endKnown ? rows.reversed() : rows).page(shortList, 1).empty();
         const int guess = formerCount > shortList ? formerCount : guessedCount;
         count = std::max(count, exact_ ? static_cast<int>(rows.count()) : guess);
     }
