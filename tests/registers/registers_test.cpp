@@ -130,6 +130,34 @@ TEST_F(Registers, ThePrintedListAddsUpOneCurrencyOnly) {
     EXPECT_THAT(readPreview(), Not(HasSubstr("369,00")));
 }
 
+TEST_F(Registers, EachRegisterIsSearchedInItsOwnPlaces) {
+    fillTheYear();
+    const struct {
+        std::string register_;
+        std::string place;
+        std::string text;
+        Texts found;
+    } cases[] = {
+        {"PlanDokumentowSpichrzu", "Uwagi", "PILNE", {"ZAKUP", "USLUGA", "ZAKUP"}},
+        {"PlanDokumentowSpichrzu", "Numer faktury/paragonu", "p2", {"PARAGON"}},
+        {"PlanFaktur", "Numer faktury", "d/7", {"ZAKUP"}},
+        {"PlanParagonow", "Numer paragonu", "P1", {"FISKALNY"}},
+        {"PlanParagonow", "Kontrahent", "para", {"PARAGON"}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.register_ + ": " + one.place);
+        Screen list = openWindow(one.register_);
+        list.key(Key::F9);
+        Screen search = window("Wyszukiwanie").choose("Szukaj w", one.place).type("Tekst", one.text);
+        for (const std::string& customer : one.found) {
+            search.press("Szukaj");
+            EXPECT_EQ(list.grid().current("Kontrahent"), customer);
+        }
+        search.close();
+        list.close();
+    }
+}
+
 TEST_F(Registers, AnEmptyListTakesEveryActionQuietly) {
     Screen list = openWindow("PlanDokumentowSpichrzu");
     for (const char* action : {"Klonuj", "Podgląd", "Edytuj", "Nagłówek", "Utwórz", "Fakturuj", "Paragon", "Księguj",
