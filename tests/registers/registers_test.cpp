@@ -108,6 +108,22 @@ TEST_F(Registers, InvoicesAndReceiptsAreListedApartAndFiltered) {
                    });
 }
 
+TEST_F(Registers, TransfersAreListedApartAndFiltered) {
+    fillTheYear();
+    document("MM-", "WYDANIE").on({2025, 2, 1});
+    document("MM+", "PRZYJECIE").on({2025, 3, 1});
+    document("MM-", "DAWNE").on({2024, 12, 1});
+    Screen transfers = openWindow("PlanPrzesuniec");
+    EXPECT_EQ(transfers.grid().column("Kontrahent"), (Texts{"WYDANIE", "PRZYJECIE"}));
+    expectFiltered(transfers, "Kontrahent",
+                   {
+                       {"Symbol dokumentu", "MM-", {"WYDANIE"}},
+                       {"Kontrahent", "PRZYJECIE", {"PRZYJECIE"}, true},
+                       {"Od", "15.02.2025", {"PRZYJECIE"}, true},
+                       {"Do", "15.02.2025", {"WYDANIE"}, true},
+                   });
+}
+
 TEST_F(Registers, AFirmWithoutVatSeesOneValue) {
     document("FA", "ALFA");
     changeFirm([](CompanySettings& company) { company.CzyWVAT = false; });
