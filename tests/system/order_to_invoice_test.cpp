@@ -1,6 +1,7 @@
 // A customer's order from its entry to the statements: it is reserved, takes an advance with its advance invoice, is
 // realised into an invoiced WZ with the advance deducted, and the sale is corrected afterwards.
 
+#include "data/ledger_tables.h"
 #include "host/main_window.h"
 #include "support/entry_driver.h"
 #include "support/firm.h"
@@ -60,6 +61,8 @@ private:
 // 123,00 gross (100,00 net at 23%) with its advance invoice. The WZ: 5 × 100,00 less the advance, 400,00 net, 492,00
 // gross; the reservation goes and the stock falls to 5. One board comes back: the KWZ is -100,00 net, -123,00 gross,
 // and the board returns at its cost, so the weighted price stays 60,00.
+// Posted, the WZ is 400,00 at 23% (92,00 VAT) and the 100,00 of the advance not subject, and the KWZ -100,00 and
+// -23,00; what the customer owes is 492,00 - 123,00.
 // Sales statement, without the advance line: 5 at 100,00 (cost 300,00), then the correction's pair, -5 and 4 at
 // 100,00: 4 boards, 400,00 net, 492,00 gross, cost 240,00, profit 160,00, markup 66,67%, margin 40,00%.
 // Turnover of the customer, signed: the advance invoice +100,00; the WZ -500,00 for the boards and +100,00 for the
@@ -159,6 +162,29 @@ TEST_F(OrderToInvoice, AnAdvanceIsDeductedOnceAndTheStatementsFollowTheCorrectio
     closeAll();
     EXPECT_EQ(firm.stockOf("DESKA"), 6);
     EXPECT_EQ(firm.costOf("DESKA"), 60);
+
+    mainMenu({"Spichrz", "Dokumenty spichrzowe"});
+    documents = top();
+    for (const char* number : {"WZ        1/2025", "KWZ       1/2025"}) {
+        documents.grid().select("Numer dokumentu", number);
+        documents.press("Księguj");
+        window("Księgowanie dokumentu spichrzu").type("Opis", "Sprzedaż desek").press("OK");
+    }
+    // The WZ is posted at the whole sale's value: what the advance invoice has already taxed stands as not subject.
+    Texts entries;
+    for (const Row& entry : from(ksiega::table).rows()) {
+        entries.push_back(entry[ksiega::NUMER_DOK] + "|" + entry[ksiega::NETTO].toString() + "|" +
+                          entry[ksiega::VAT].toString() + "|" + entry[ksiega::BRUTTO].toString());
+    }
+    EXPECT_THAT(entries, ElementsAre("1/2025|500|92|592", "1/2025|-100|-23|-123"));
+    Texts rates;
+    for (const Row& entry : from(ksiegav::table).rows()) {
+        rates.push_back(std::to_string(entry[ksiegav::WPIS]) + "|" + std::to_string(entry[ksiegav::STAWKAVAT]) + "|" +
+                        entry[ksiegav::NETTO].toString() + "|" + entry[ksiegav::VAT].toString());
+    }
+    EXPECT_THAT(rates, ElementsAre("1|22|400|92", "1|-2|100|0", "2|22|-100|-23"));
+    EXPECT_EQ(from(rozrach::table).sum(rozrach::BRUTTO), 492 - 123);
+    closeAll();
 
     mainMenu({"Zestawienia", "Sprzedaż"});
     top().key(Key::F2);

@@ -121,11 +121,11 @@ TEST_F(ProductionStory, TheReportsAgreeWithWhatWasMadeAndSold) {
 
     mainMenu({"Zestawienia", "Towary trudno zbywalne"});
     Screen slow = window("Zestawienie towarów trudno zbywalnych").screenshot("production-slow-moving");
-    EXPECT_THAT(rowsOf(slow.grid(), {"Indeks", "Ilość towaru zakupionego do 30 dni temu",
-                                     "Wartość towaru zakupionego do 30 dni temu",
-                                     "Ilość towaru zakupionego 61-90 dni temu", "Wartość towaru zakupionego 61-90 dni temu",
-                                     "Normalny okres zbywania towaru", "Ilość towaru trudno zbywalnego",
-                                     "Wartość towaru trudno zbywalnego", "Ostatni obrót towarem"}),
+    EXPECT_THAT(rowsOf(slow.grid(),
+                       {"Indeks", "Ilość towaru zakupionego do 30 dni temu",
+                        "Wartość towaru zakupionego do 30 dni temu", "Ilość towaru zakupionego 61-90 dni temu",
+                        "Wartość towaru zakupionego 61-90 dni temu", "Normalny okres zbywania towaru",
+                        "Ilość towaru trudno zbywalnego", "Wartość towaru trudno zbywalnego", "Ostatni obrót towarem"}),
                 ElementsAre("DESKA|0,000|0,00|10,000|120,00|Brak|||Dzisiaj",
                             "KLEJ|0,000|0,00|9,500|38,00|30 dni|9,500|38,00|Dzisiaj",
                             "STOL|1,000|24,50|0,000|0,00|Brak|||Dzisiaj"));
