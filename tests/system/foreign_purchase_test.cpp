@@ -111,6 +111,15 @@ TEST_F(ForeignPurchase, APriceRaisedInEuroIsValuedInZlotyEverywhere) {
     EXPECT_EQ(rowsOf(today, {"Indeks", "Stan", "Wartość"}), Texts{"DESKA|7,000|84,28"});
     today.close();
 
+    // The stocktaking sheet splits the same stock by the same layers: the 7 boards of the euro receipt move to its
+    // corrected price.
+    mainMenu({"Spichrz", "Inwentaryzacja", "Przygotowanie i rozliczenie inwentaryzacji"});
+    Screen sheet = top().key(Key::F2);
+    top().tick("Wszystkie spichrzy", false).press("OK");
+    sheet.screenshot("foreign-stocktaking");
+    EXPECT_THAT(rowsOf(sheet, {"Indeks", "Stan", "W cenie"}), ElementsAre("DESKA|0,000|10,75", "|7,000|12,04"));
+    sheet.close();
+
     mainMenu({"Zestawienia", "Zakupy"});
     top().key(Key::F2);
     Screen purchases = window("Zestawienie zakupów").screenshot("foreign-purchases");
