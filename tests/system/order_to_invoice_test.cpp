@@ -5,11 +5,14 @@
 #include "host/main_window.h"
 #include "support/entry_driver.h"
 #include "support/firm.h"
+#include "support/printouts.h"
 
 namespace sp::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class OrderToInvoice : public FirmTest {
 protected:
@@ -126,7 +129,11 @@ TEST_F(OrderToInvoice, AnAdvanceIsDeductedOnceAndTheStatementsFollowTheCorrectio
     window("Wystawianie dokumentu").screenshot("realisation").press("OK");
     answerYes("Czy chcesz teraz zafakturować dokument?");
     window("Fakturowanie dokumentu WZ").type("Forma płatności", "Przelew 14 dni").press("OK");
-    answerNo("Czy chcesz wydrukować lub wysłać teraz fakturę?");
+    answerYes("Czy chcesz wydrukować lub wysłać teraz fakturę?");
+    window("Drukowanie lub wysyłka").press("Drukuj");
+    EXPECT_THAT(readPreview("final-invoice"),
+                AllOf(HasSubstr("2 Faktura zaliczkowa 1/2025 1 szt. -100,00 -100,00 23%"),
+                      HasSubstr("Razem 400,00 92,00 492,00"), HasSubstr("Pozostało do zapłaty: 492,00 zł")));
     answerNo("Czy chcesz teraz wprowadzić przelew?");
     answerNo("Czy chcesz teraz otworzyć utworzony dokument?");
     const DocumentKey sale = firm.documents("WZ").at(0);
@@ -154,7 +161,11 @@ TEST_F(OrderToInvoice, AnAdvanceIsDeductedOnceAndTheStatementsFollowTheCorrectio
     correction.press("Zakończ");
     answerYes("Dokument nie został jeszcze zafakturowany. Czy chcesz wystawić fakturę teraz?");
     top().screenshot("correction-invoicing").type("Forma płatności", "Przelew 14 dni").press("OK");
-    answerNo("Czy chcesz wydrukować lub wysłać teraz fakturę?");
+    answerYes("Czy chcesz wydrukować lub wysłać teraz fakturę?");
+    window("Drukowanie lub wysyłka").press("Drukuj");
+    EXPECT_THAT(readPreview("correction-invoice"),
+                AllOf(HasSubstr("1 Deska sosnowa 4 szt. 100,00 400,00 23%"), HasSubstr("Razem -100,00 -23,00 -123,00"),
+                      HasSubstr("Razem do zwrotu: 123,00 zł")));
     answerNo("Czy chcesz teraz wprowadzić przelew?");
     answerNo("Dokument nie został jeszcze zaksięgowany.");
     answerNo("Czy chcesz wydrukować teraz dokument?");
