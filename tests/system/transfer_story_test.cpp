@@ -96,6 +96,11 @@ TEST_F(TransferStory, TheSecondWarehouseHoldsWhatTheFirstSentAtItsCost) {
     EXPECT_THAT(stockOn("17.03.2025"), ElementsAre("DESKA|10,000|125,00"));
     EXPECT_THAT(stockOn("18.03.2025"), ElementsAre("DESKA|6,000|77,00"));
 
+    mainMenu({"Zestawienia", "Stany we wszystkich spichrzach"});
+    EXPECT_THAT(rowsOf(top().grid(), {"Nazwa", "Stan", "Ilość spichrzów w których znajduje się towar"}),
+                ElementsAre("Deska sosnowa|8,000|2"));
+    top().close();
+
     mainMenu({"Spichrz", "Inwentaryzacja", "Przygotowanie i rozliczenie inwentaryzacji"});
     Screen sheet = top().key(Key::F2);
     top().tick("Wszystkie spichrzy").press("OK");
