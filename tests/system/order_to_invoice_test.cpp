@@ -60,7 +60,8 @@ private:
     std::optional<MainWindow> mainWindow_;
 };
 
-// Ten boards at a cost of 60,00 zł, sold at 100,00. The order: five boards, 500,00 net, 615,00 gross. An advance of
+// Ten boards at a cost of 60,00 zł, sold at 100,00. The order: five boards, 500,00 net, 615,00 gross; once they are
+// reserved, another customer can have only the other five. An advance of
 // 123,00 gross (100,00 net at 23%) with its advance invoice. The WZ: 5 × 100,00 less the advance, 400,00 net, 492,00
 // gross; the reservation goes and the stock falls to 5. One board comes back: the KWZ is -100,00 net, -123,00 gross,
 // and the board returns at its cost, so the weighted price stays 60,00.
@@ -99,6 +100,13 @@ TEST_F(OrderToInvoice, AnAdvanceIsDeductedOnceAndTheStatementsFollowTheCorrectio
     window("Wybierz").press("Rezerwacje");
     Screen reservations = window("Rezerwacje towaru DESKA z spichrzu 01").screenshot("reservations");
     EXPECT_THAT(rowsOf(reservations.grid(), {"Kontrahent", "Ilość"}), ElementsAre("ALFA|5,000"));
+    reservations.press("OK");
+    window("Wybierz").grid().activate();
+    Screen tooMany = window("Podaj cenę oraz ilość");
+    EXPECT_EQ(tooMany.value("Dostępny stan"), "5,000");
+    tooMany.type("Ilość", "6").press("OK");
+    expectError("Na stanie znajduje się tylko 5,000 szt. wybranego towaru.");
+    tooMany.press("Anuluj");
     closeAll();
     EXPECT_TRUE(firm.documents("WZ").empty());
 
