@@ -36,7 +36,8 @@ public:
 
 private:
     /// Rows are asked for in the order of their numbers, so each lies after the one before, and mostly close to it:
-    /// the search gallops from there before it halves, and a bulk change reads a few records per row, not a score.
+    /// after the first, the search gallops from there before it halves, and a bulk change reads a few records per row,
+    /// not a score.
     std::optional<std::int64_t> bisect(RowId id) {
         std::int64_t low = next_;
         std::int64_t high = file_.count();
@@ -46,7 +47,7 @@ private:
             last_ = {place, record};
             return place;
         };
-        for (std::int64_t step = 1; low + step - 1 < high; step *= 2) {
+        for (std::int64_t step = 1; next_ > 0 && low + step - 1 < high; step *= 2) {
             const std::int64_t probe = low + step - 1;
             const std::string record = file_.read(probe);
             const RowId there = DbfFile::idIn(record, column_);
