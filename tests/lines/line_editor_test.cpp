@@ -272,6 +272,25 @@ TEST_F(LineEditor, ReturnToTheSupplierTakesTheDiscountedValueOut) {
     EXPECT_EQ(lineOf(correction)[obrotyt::CENA_WAZ], 5);
 }
 
+TEST_F(LineEditor, AReopenedReturnMayGrowToAllThatWasReceivedButNoFurther) {
+    const DocumentKey correction = firm.correction(firm.document("PZ").line(board, 10, 3));
+    firm.goods(board).stock(10);
+    edit(correction).type("Zwrot", "3").press("OK");
+    expectStock(7, 3);
+
+    Screen editor = edit(correction);
+    EXPECT_EQ(editor.value("Maksymalna korekta"), "10,000");
+    editor.type("Zwrot", "11").press("OK");
+    expectError("Nie można dokonać większej korekty ilości niż o 10,000 jm.");
+    editor.type("Zwrot", "10").press("OK");
+    expectStock(0, 0);
+
+    edit(correction).type("Zwrot", "0").press("OK");
+    expectStock(10, 3);
+    firm.goods(board).stock(4);
+    EXPECT_EQ(edit(correction).value("Maksymalna korekta"), "4,000");
+}
+
 TEST_F(LineEditor, InternalInvoiceKeepsBothPricesAndItsCorrectionReopensWithItsChange) {
     const DocumentKey invoice = firm.document("FW").currency("EUR", 4).set(obrotyd::FAKTURA_D, "7/DE");
     add(invoice).type("Cena zakupu netto", "5").type("Ilość", "2").press("OK");
