@@ -160,6 +160,21 @@ TEST_F(LineEditor, RefusedSecondPassChangesNothingAndStaysOpen) {
     EXPECT_EQ(lineOf(sale)[obrotyt::CENA], 20);
 }
 
+TEST_F(LineEditor, AHeaderLockedElsewhereStoresNothingAndKeepsTheEditorOpen) {
+    const DocumentKey sale = firm.document("WZ").line(board, 4, 20);
+    Screen editor = edit(sale);
+    {
+        auto other = OtherWorkstation::holding(firm.storage(), firm.header(sale));
+        editor.type("Ilość", "6").press("OK");
+        expectError("");
+    }
+    EXPECT_TRUE(editor.isOpen());
+    expectStock(6, 3);
+    EXPECT_EQ(lineOf(sale)[obrotyt::ILOSC], 4);
+    editor.press("OK");
+    expectStock(4, 3);
+}
+
 TEST_F(LineEditor, OpensOneAtATimeAndDropsTheLineItNeverFilled) {
     const DocumentKey sale = firm.document("WZ").line(board, 1, 20);
     Screen editor = add(sale);
