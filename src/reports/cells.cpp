@@ -26,7 +26,8 @@ Date invoiceDateOf(const StatementRow& row) {
 }
 
 RowColors totalRowColors() {
-    return {.background = Opcje().tabelaBezKoloru ? Color{255, 255, 255} : Color{91, 192, 222}};
+    if (Opcje().tabelaBezKoloru) return {};
+    return {.background = Color{91, 192, 222}};
 }
 
 std::string defaultWarehouseInWords() {

@@ -191,6 +191,12 @@ TEST_F(Statements, SlowMovingStockIsAgedByItsLatestReceipts) {
     EXPECT_EQ(rowsOf(report, {"Indeks", "Ilość towaru zakupionego 45-45 dni temu"}), Texts{"DESKA|100,000"});
     report.key(Key::F6);
     EXPECT_TRUE(top().has("Wartość towaru zakupionego od 30 do 44 dni temu"));
+    top().press("Anuluj");
+
+    report.key(Key::F2);
+    top().press("OK");
+    EXPECT_EQ(report.title(), "Zestawienie towarów trudno zbywalnych [Spichrz 01 Główny]");
+    EXPECT_EQ(report.grid().column("Indeks"), Texts{"KLEJ"});
 }
 
 }  // namespace
