@@ -26,8 +26,7 @@ Date invoiceDateOf(const StatementRow& row) {
 }
 
 RowColors totalRowColors() {
-    if (Opcje().tabelaBezKoloru) return {};
-    return {.background = Color{91, 192, 222}};
+    return {.background = Opcje().tabelaBezKoloru ? Color{255, 255, 255} : Color{91, 192, 222}};
 }
 
 std::string defaultWarehouseInWords() {

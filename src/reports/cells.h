@@ -18,7 +18,7 @@ ColumnOptions priceColumn();
 std::string percentText(std::optional<Decimal> percent);
 /// Empty until the document has an invoice or a receipt.
 Date invoiceDateOf(const StatementRow& row);
-/// None in a firm that wants its tables without colours.
+/// Plain white in a firm that wants its tables without colours, where the grid would tint a total row.
 RowColors totalRowColors();
 /// "Spichrz 01 Główny".
 std::string defaultWarehouseInWords();

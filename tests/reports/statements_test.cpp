@@ -106,6 +106,7 @@ TEST_F(Statements, AbcRanksTheDefaultWarehouseAndSumsItsClasses) {
     abc.key(Key::F6);
     EXPECT_EQ(rowsOf(top(), {"Klasa", "Liczebność", "Wartość", "Udział wartości"}),
               (Texts{"A|2|39,96|100,00%", "B|0|0,00|0,00%", "C|0|0,00|0,00%"}));
+    EXPECT_EQ(top().grid().background(1), (Color{235, 235, 235}));
     top().press("Drukuj");
     EXPECT_THAT(readPreview(), HasSubstr("od 06.03.2025"));
     top().press("OK");
