@@ -11,7 +11,7 @@ Date halfAYearBack() {
 /// What any valuation must read: the goods, what moved after the day, and the receipts up to it with their terms.
 void readStock(Floor& floor, Date day) {
     floor.run(R"(SELECT "SPICHRZ", "INDEX", "NAZWA", "SWW", "EAN13", "JM", "STAWKAVAT", "CENA", "CENA_ZAK", "CENA_WAZ",
-                        "MINIM", "MARZA", "STAN" FROM "TOWAR" WHERE "TOWAR")");
+                        "MINIM", "MARZA", "STAN" FROM "TOWAR" WHERE "TOWAR" = 1)");
     floor.run(R"(SELECT "SYMBOL", "SPICHRZ", "INDEX", "ILOSC" FROM "OBROTYT" WHERE "DATA_DOK" > $1)", {day});
     floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "DATA_DOK", "CENA_BRT", "WALUTA", "KURS", "KROK",
                         "KSYMBOL", "KMIESIAC", "KNUMER" FROM "OBROTYD" WHERE "SYMBOL" IN ('PZ', 'KPZ', 'KRR'))");
