@@ -64,7 +64,8 @@ void InvoiceWindow::setStartButtons(Action start) {
 }
 
 void InvoiceWindow::drukuj(PrintMode mode) {
-    if (przegladarka_.jestPusta()) return;
+    // An open header's key is only proposed: it may be another stored invoice's.
+    if (NaglowekAktywny() || przegladarka_.jestPusta()) return;
     aktualizuj();
     drukujMFaktureKonkretna(key(), mode);
 }

@@ -127,7 +127,7 @@ bool FakturaProForma::confirmDeletion(const Row& header) {
 }
 
 void FakturaProForma::Realizuj() {
-    if (!przegladarka_.jestPusta()) ProForma::realizuj(key());
+    if (!NaglowekAktywny() && !przegladarka_.jestPusta()) ProForma::realizuj(key());
 }
 
 void ProForma::realizuj(const DocumentKey& key) {

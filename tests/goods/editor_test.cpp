@@ -80,6 +80,18 @@ TEST_F(GoodsEditor, TheMarkupSetsThePriceOfGoodsButNotOfServices) {
     EXPECT_EQ(firm.goodsRow("DESKA")[towar::MARZA], 10);
 }
 
+TEST_F(GoodsEditor, FiguresWithMoreDecimalsThanShownStayUntilRetyped) {
+    firm.goods("DESKA").price(15.375_d).set(towar::MINIM, 1.2345_d).set(towar::CENA2, 7.0049_d);
+    edit("DESKA").press("Anuluj");
+    EXPECT_FALSE(isOpen("Edycja danych towaru"));
+
+    edit("DESKA").type("Nazwa", "Deska sosnowa").type("Cena sprzedaży 2 netto", "7,01").press("OK");
+    const Row stored = firm.goodsRow("DESKA");
+    EXPECT_EQ(stored[towar::CENA], 15.375_d);
+    EXPECT_EQ(stored[towar::MINIM], 1.2345_d);
+    EXPECT_EQ(stored[towar::CENA2], 7.01_d);
+}
+
 TEST_F(GoodsEditor, TheTypeIsFixedByTurnoverOrByTheWarehouse) {
     firm.warehouse("US").kind(warehouse_kind::services).set(spichrz::JM, "godz.");
     auto fresh = create().type("Spichrz", "US");

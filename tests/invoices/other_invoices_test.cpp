@@ -9,8 +9,29 @@ using namespace obrotyd;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+using InvoiceWindows = InvoiceTest;
 using ProFormaInvoice = InvoiceTest;
 using InternalInvoice = InvoiceTest;
+
+TEST_F(InvoiceWindows, AChoiceFromAnEmptyPickerOpensNoLineEditor) {
+    for (const char* className : {"FakturowanieUslug", "FakturaProForma", "FakturaWewnetrzna"}) {
+        Screen invoice = newInvoice(className);
+        if (invoice.has("Faktura dostawcy")) invoice.type("Faktura dostawcy", "D/7");
+        addLine(invoice, "MONTAZ", {.quantity = "2"});
+        const std::vector<Row> goods = from(towar::table).all();
+        for (const Row& item : goods) remove(item);
+
+        invoice.press("Dodaj");
+        Screen picker = window("Wybierz");
+        picker.press("Wybierz");
+        if (picker.isOpen()) picker.press("Anuluj");
+        EXPECT_EQ(openWindows().size(), 1) << className;
+        EXPECT_EQ(invoice.grid().rowCount(), 1) << className;
+        invoice.close();
+        answerYes("zamknąć okno");
+        appendAll(goods);
+    }
+}
 
 TEST_F(ProFormaInvoice, TakesGoodsWithoutMovingStockAndIsNeverPosted) {
     Screen invoice = newInvoice("FakturaProForma").choose("Transakcja", "Podzielona płatność").press("Więcej");
@@ -58,6 +79,12 @@ TEST_F(ProFormaInvoice, AFreeNumberOfAnotherMonthIsEditedRealisedAndDeletedUnder
     invoice.press("Usuń dok.");
     answerYes("anulować fakturę");
     EXPECT_EQ(firm.documents("FP"), std::vector{march});
+}
+
+TEST_F(InternalInvoice, AnOpenHeaderDoesNotPrintOrMailAnotherInvoice) {
+    firm.document("FW").line("DESKA", 1, 20);
+    openWindow("FakturaWewnetrzna").press("Drukuj").press("Wyślij").key(Key::F5).key(Key::F8);
+    EXPECT_EQ(openWindows().size(), 1);
 }
 
 TEST_F(InternalInvoice, NeedsAFirmWithVatRegisters) {

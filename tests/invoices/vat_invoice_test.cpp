@@ -2,6 +2,7 @@
 
 #include "data/ledger_tables.h"
 #include "data/register_tables.h"
+#include "data/sections.h"
 #include "invoice_test.h"
 #include "support/mail_server.h"
 #include "support/printouts.h"
@@ -75,6 +76,33 @@ TEST_F(VatInvoice, TheHeaderIsStoredWithTheFirstLineAndGoesWithTheLast) {
     EXPECT_THAT(firm.documents("FA"), IsEmpty());
     EXPECT_TRUE(invoice.enabled("Kontrahent"));
     EXPECT_EQ(invoice.value("Wartość faktury"), "0,00");
+}
+
+TEST_F(VatInvoice, TheReceiptPanelKeepsNoDateOrTickWithoutANumber) {
+    Screen invoice = newInvoice().press("Więcej");
+    EXPECT_FALSE(invoice.has("z dnia") || invoice.has("Fiskalny"));
+    invoice.type("Na pdst paragonu", "P7").type("z dnia", "17.03.2025").tick("Fiskalny");
+    invoice.type("Na pdst paragonu", "");
+    EXPECT_FALSE(invoice.has("z dnia") || invoice.has("Fiskalny"));
+
+    invoice.type("Na pdst paragonu", "P8");
+    EXPECT_EQ(invoice.value("z dnia"), "");
+    EXPECT_FALSE(invoice.ticked("Fiskalny"));
+    invoice.type("z dnia", "16.03.2025").tick("Fiskalny");
+    addLine(invoice, "MONTAZ");
+    const Row header = newest("FA");
+    EXPECT_EQ(header[PARAGON], "P8");
+    EXPECT_EQ(header[DATA_PARA], Date(2025, 3, 16));
+    EXPECT_TRUE(header[LFISK]);
+    EXPECT_FALSE(header[LPARA]);
+
+    invoice.close();
+    answerYes("zamknąć okno");
+    // The fuller level of the header is remembered.
+    Screen edited = opened(EntryMode::Edit, DocumentKey::of(header));
+    EXPECT_EQ(edited.value("Na pdst paragonu"), "P8");
+    EXPECT_EQ(edited.value("z dnia"), "16.03.2025");
+    EXPECT_TRUE(edited.ticked("Fiskalny"));
 }
 
 TEST_F(VatInvoice, AnOpenHeaderIsCheckedInOrder) {
@@ -271,6 +299,16 @@ TEST_F(VatInvoice, APostedInvoiceKeepsItsLinesButCanBeDeleted) {
 
     invoice.press("Zmień").press("Usuń");
     expectError("Dokument został już zaksięgowany");
+    const auto fiscal = [this](bool on) {
+        update(newest("FA"), [on](Row& row) {
+            row[STAN] = on ? posting_state::notPosted : posting_state::posted;
+            row[LPARA] = row[LFISK] = on;
+        });
+    };
+    fiscal(true);
+    invoice.press("Usuń");
+    expectError("Dokument został już ufiskalniony");
+    fiscal(false);
     invoice.press("Usuń dok.");
     expectNotice("była już zaksięgowana");
     answerYes("usunąć fakturę");
@@ -302,11 +340,17 @@ TEST_F(VatInvoice, ACorrectionIsCheckedThenCopiesTheLinesAndPaysBack) {
     EXPECT_EQ(DocumentKey::correctedBy(newest("KFA")), sale);
     EXPECT_EQ(newest("KFA")[POWOD_K], "Zwrot");
 
+    EXPECT_EQ(newest("KFA")[WARTOSC_F], -123);
+
     correction.press("Zakończ");
     answerYes("wprowadzić przelew");
     EXPECT_EQ(top().value("Odbiorca"), "ALFA");
+    EXPECT_EQ(top().value("Kwota"), "123,00");
     top().press("OK");
-    declinePostingAndPrinting();
+    answerNo("nie została jeszcze zaksięgowana");
+    answerYes("wydrukować lub wysłać");
+    top().press("Drukuj");
+    EXPECT_THAT(readPreview(), HasSubstr("-123,00"));
 }
 
 TEST_F(VatInvoice, AStoredCorrectionKeepsItsCopiedLinesAndItsPaidAmount) {
@@ -325,6 +369,71 @@ TEST_F(VatInvoice, AStoredCorrectionKeepsItsCopiedLinesAndItsPaidAmount) {
     correction.press("Usuń dok.");
     answerYes("usunąć fakturę");
     EXPECT_EQ(firm.lines(sale)[0][obrotyt::ILOSC_RZ], 3);
+}
+
+TEST_F(VatInvoice, ACorrectionCopiesTheNamesOfLinesThatNoCorrectionTouched) {
+    struct Case {
+        std::string nameTwin, descriptionTwin, name, description;
+    };
+    // A blank name twin is one that no correction has written.
+    const Case cases[] = {
+        {"", "", "MONTAZ", "Opis"},
+        {"", "Nowy opis", "MONTAZ", "Nowy opis"},
+        {"Montaż płotu", "", "Montaż płotu", ""},
+    };
+    DocumentBuilder sale = firm.document("FA");
+    for (const Case& line : cases) {
+        sale.line("MONTAZ", 1, 100).withLastLine([&](Row& row) {
+            row[obrotyt::OPIS] = "Opis";
+            row[obrotyt::NAZWA_RZ] = line.nameTwin;
+            row[obrotyt::OPIS_RZ] = line.descriptionTwin;
+        });
+    }
+
+    opened(EntryMode::Correction, sale).type("Powód korekty", "Zwrot").press("Rozpocznij");
+    const std::vector<Row> copied = firm.lines(DocumentKey::of(newest("KFA")));
+    ASSERT_EQ(copied.size(), std::size(cases));
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        EXPECT_EQ(copied[i][obrotyt::NAZWA], cases[i].name) << i;
+        EXPECT_EQ(copied[i][obrotyt::NAZWA_RZ], cases[i].name) << i;
+        EXPECT_EQ(copied[i][obrotyt::OPIS], cases[i].description) << i;
+    }
+}
+
+TEST_F(VatInvoice, ACorrectionSettlesItsNumberBeforeItTakesTheSectionAndStoresNothingWhenRefused) {
+    const DocumentKey sale = firm.document("FA").line("MONTAZ", 3, 100);
+    const DocumentKey first = firm.correction(sale);
+    const DocumentKey second{first.year, first.symbol, first.month, first.number + 1};
+    // Another workstation edits the first correction, and would edit the second too.
+    const auto editingFirst = OtherWorkstation::holding(firm.storage(), documentSection(first));
+    std::optional<OtherWorkstation> editingSecond = OtherWorkstation::holding(firm.storage(), documentSection(second));
+
+    Screen correction = opened(EntryMode::Correction, sale).type("Powód korekty", "Zwrot");
+    correction.press("Rozpocznij");
+    expectError("Inne stanowisko wykonuje teraz operację: Edycja dokumentu spichrzowego \"KFA");
+    EXPECT_EQ(firm.documents("KFA"), std::vector{first});
+    EXPECT_TRUE(correction.has("Rozpocznij"));
+
+    editingSecond.reset();
+    correction.press("Rozpocznij");
+    EXPECT_EQ(firm.documents("KFA"), (std::vector{first, second}));
+    EXPECT_EQ(firm.lines(second).size(), 1);
+}
+
+TEST_F(VatInvoice, AStoredRrCorrectionKeepsItsCopiedLinesAndLosesItsAddedOnes) {
+    const DocumentKey purchase = firm.document("RR").line("DESKA", 5, 12);
+    const DocumentKey stored = firm.correction(purchase).change(0, {.quantity = 4});
+    ASSERT_EQ(firm.stockOf("DESKA"), 4);
+
+    Screen correction = opened(EntryMode::Edit, stored).press("Usuń");
+    expectError("Jeżli chcesz");
+    pickLine(correction, "DESKA").press("OK");
+    EXPECT_EQ(firm.stockOf("DESKA"), 3);
+    correction.press("Usuń");
+    answerYes("usunąć tę usługę");
+    EXPECT_EQ(firm.lines(stored).size(), 1);
+    EXPECT_EQ(firm.stockOf("DESKA"), 4);
+    EXPECT_EQ(firm.lines(purchase)[0][obrotyt::ILOSC_RZ], 4);
 }
 
 TEST_F(VatInvoice, AnRrInvoiceReceivesGoodsAndCannotTakeBackThoseSold) {

@@ -80,6 +80,18 @@ TEST_F(OfferRegister, AnOrderIsMadeInTheChosenYearAndOpened) {
     EXPECT_EQ(order[UWAGI], "Z dowozem");
 }
 
+TEST_F(OfferRegister, AnOrderLeavesOutDeletedGoodsAndNamesThem) {
+    remove(firm.goodsRow("STARA"));
+    derive("Zamówienie");
+    expectNotice("STARA");
+    answerNo("otworzyć utworzony dokument ZO");
+
+    const DocumentKey made = firm.documents("ZO").at(0);
+    ASSERT_EQ(firm.lines(made).size(), 1);
+    EXPECT_EQ(firm.lines(made).at(0)[zamowt::INDEX], "DESKA");
+    EXPECT_EQ(firm.header(made)[WARTOSC_D], 100);
+}
+
 TEST_F(OfferRegister, AOneOffCustomerKeepsTheNameTypedOnTheOffer) {
     firm.customer("ALFA").set(klient::INCYDENT, true);
     offer.set(NAZWA_PEL, "Jan Kowalski");

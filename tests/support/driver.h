@@ -127,6 +127,12 @@ std::string expectError(std::string_view text);
 std::string expectNotice(std::string_view text);
 std::string answerYes(std::string_view question);
 std::string answerNo(std::string_view question);
+/// The message box on top, if there is one: its kind ("error", "question", "notice" or "box") and its whole text.
+struct Box {
+    std::string kind;
+    std::string text;
+};
+std::optional<Box> boxOnTop();
 /// Any other button of the box on top, ticking "remember" first if asked to.
 std::string answer(std::string_view question, std::string_view button, bool remember = false);
 /// Picks from the pop-up menu that is open.

@@ -211,6 +211,28 @@ TEST_F(DbfFiles, ARecordAddedByAnotherToolWhileWeWorkIsNotOverwritten) {
     EXPECT_EQ(indexes(), "Z C B");
 }
 
+TEST_F(DbfFiles, OneStepThatChangesScatteredRowsWritesEachOverItsOwnRecord) {
+    std::string expected;
+    for (int n = 0; n < 40; ++n) {
+        const Row row = append(item("I" + std::to_string(n)));
+        if (n % 7 == 5) {
+            remove(row);
+        } else {
+            expected += "I" + std::to_string(n) + (n % 3 == 0 || n > 33 ? "|nowa\n" : "|\n");
+        }
+    }
+    updateAll(from(items), [](Row& row) {
+        const int n = std::stoi(row[INDEX].substr(1));
+        if (n % 3 == 0 || n > 33) row[NAZWA] = "nowa";
+    });
+
+    std::string shown;
+    std::istringstream lines(readIndependently("ITEMS.dbf"));
+    for (std::string line; std::getline(lines, line);)
+        shown += line.substr(0, line.find('|', line.find('|') + 1)) + "\n";
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(DbfFiles, ARebuildNeedsTheFolderToItself) {
     append(item("A"));
     auto other = OtherWorkstation::holding(storage, "S");

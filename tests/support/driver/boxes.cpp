@@ -51,6 +51,17 @@ QAction& requireItem(const QWidget& menu, std::string_view item) {
 
 }  // namespace
 
+std::optional<Box> boxOnTop() {
+    settle();
+    const auto* box = qobject_cast<QMessageBox*>(qt::topBox());
+    if (!box) return std::nullopt;
+    const std::string kind = box->icon() == QMessageBox::Critical      ? "error"
+                             : box->icon() == QMessageBox::Question    ? "question"
+                             : box->icon() == QMessageBox::Information ? "notice"
+                                                                       : "box";
+    return Box{kind, textOf(*box)};
+}
+
 std::string expectError(std::string_view text) {
     QMessageBox& box = requireBox("an error", QMessageBox::Critical, text);
     return pressIn(box, box.buttons().front());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -36,13 +37,41 @@ public:
         return found == places_->end() ? std::nullopt : std::optional(found->second);
     }
 
+    /// The record at a place that `find` answered, read once.
+    std::string record(std::int64_t place) {
+        if (last_ && last_->first == place) return std::exchange(last_, std::nullopt)->second;
+        return file_.read(place);
+    }
+
 private:
+    /// Rows are asked for in the order of their numbers, so each lies after the one before, and mostly close to it:
+    /// after the first, the search gallops from there before it halves, and a bulk change reads a few records per row,
+    /// not a score.
     std::optional<std::int64_t> bisect(RowId id) {
-        for (std::int64_t low = 0, high = file_.count(); low < high;) {
+        std::int64_t low = next_;
+        std::int64_t high = file_.count();
+        const auto hit = [&](std::int64_t place, const std::string& record) -> std::optional<std::int64_t> {
+            if (file_.deleted(place, record)) return std::nullopt;
+            next_ = place + 1;
+            last_ = {place, record};
+            return place;
+        };
+        for (std::int64_t step = 1; next_ > 0 && low + step - 1 < high; step *= 2) {
+            const std::int64_t probe = low + step - 1;
+            const std::string record = file_.read(probe);
+            const RowId there = DbfFile::idIn(record, column_);
+            if (there == id) return hit(probe, record);
+            if (there > id) {
+                high = probe;
+                break;
+            }
+            low = probe + 1;
+        }
+        while (low < high) {
             const std::int64_t middle = (low + high) / 2;
             const std::string record = file_.read(middle);
             const RowId there = DbfFile::idIn(record, column_);
-            if (there == id) return file_.deleted(middle, record) ? std::nullopt : std::optional(middle);
+            if (there == id) return hit(middle, record);
             if (there < id) {
                 low = middle + 1;
             } else {
@@ -73,6 +102,9 @@ private:
     DbfFile& file_;
     const DbfFile::Column& column_;
     std::optional<std::unordered_map<RowId, std::int64_t>> places_;
+    /// Where the search for the next row starts.
+    std::int64_t next_ = 0;
+    std::optional<std::pair<std::int64_t, std::string>> last_;
 };
 
 }  // namespace
@@ -148,7 +180,7 @@ KnownFile Journal::writeFile(const std::string& path, const std::string& table, 
             for (const Pending& row : chunk) {
                 at.emplace(row.id, places.size());
                 places.push_back(finder.find(row.id, row.fresh));
-                records.push_back(places.back() ? file.read(*places.back()) : file.blankRecord());
+                records.push_back(places.back() ? finder.record(*places.back()) : file.blankRecord());
             }
             std::vector<bool> here(chunk.size());
             copy_.run(range, {numberCell(chunk.front().id), numberCell(chunk.back().id)}, [&](const Answer& answer) {
@@ -161,7 +193,7 @@ KnownFile Journal::writeFile(const std::string& path, const std::string& table, 
         }
         for (const Pending& row : chunk) {
             const auto place = finder.find(row.id, row.fresh);
-            std::string record = place ? file.read(*place) : file.blankRecord();
+            std::string record = place ? finder.record(*place) : file.blankRecord();
             bool here = false;
             copy_.run(select, {numberCell(row.id)}, [&](const Answer& answer) { here = fill(record, answer); });
             put(place, record, row.id, here);

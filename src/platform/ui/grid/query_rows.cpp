@@ -24,6 +24,14 @@ std::vector<SortKey> sortOf(const AnyColumn& column) {
     return {};
 }
 
+/// Whether the list holds at most `shortList` rows, asked from the row it stands on outwards. From the list's top, a
+/// list that a condition narrows to its newest rows would be read almost whole before the answer.
+bool isShort(const Query& rows, const Row& middle, int above, int below, bool topKnown, bool endKnown) {
+    if (topKnown) return rows.after(middle).page(shortList - 1 - above, 1).empty();
+    if (endKnown) return rows.reversed().after(middle).page(shortList - 1 - below, 1).empty();
+    return rows.page(shortList, 1).empty();
+}
+
 }  // namespace
 
 void QueryRows::setQuery(Query query) {
@@ -92,7 +100,7 @@ void QueryRows::readRun(bool counted) {
 
     int count = above + 1 + below;
     if (!topKnown || !endKnown) {
-        exact_ = counted || rows.page(shortList, 1).empty();
+        exact_ = counted || isShort(rows, *middle, above, below, topKnown, endKnown);
         const int guess = formerCount > shortList ? formerCount : guessedCount;
         count = std::max(count, exact_ ? static_cast<int>(rows.count()) : guess);
     }
