@@ -219,7 +219,20 @@ TEST_F(Production, AStoredDocumentKeepsItsMonthAndIsEditedAtOneWorkstation) {
     answerYes("usunąć ten produkt");
     EXPECT_THAT(firm.documents("PR"), ElementsAre(first));
     EXPECT_THAT(stocks(), ElementsAre(9, 20, 10, 0));
-    EXPECT_FALSE(document.isOpen());
+
+    // Emptied, the document's window stays, its header open for another product under the number then shown.
+    ASSERT_TRUE(document.isOpen());
+    EXPECT_TRUE(document.enabled("Data dokumentu"));
+    EXPECT_THAT(document.grid(1).column("Indeks"), IsEmpty());
+    document.press("Dodaj");
+    expectError("już istnieje");
+    produce(document, "LAWA", "1");
+    const DocumentKey second{2025, "PR", 0, 2};
+    EXPECT_THAT(firm.documents("PR"), ElementsAre(first, second));
+    EXPECT_EQ(firm.lines(second).size(), 2);
+    EXPECT_FALSE(document.enabled("Data dokumentu"));
+    document.key(Key::F10);
+    answerNo("Czy chcesz wydrukować teraz dokument?");
 }
 
 TEST_F(Production, AScannedCodeBringsItsProductAndQuantity) {
