@@ -235,6 +235,47 @@ TEST_F(Production, AStoredDocumentKeepsItsMonthAndIsEditedAtOneWorkstation) {
     answerNo("Czy chcesz wydrukować teraz dokument?");
 }
 
+TEST_F(Production, ATwoLevelNormIsChangedAndRemovedBackToTheFirstPrices) {
+    firm.goods("BLAT").stock(1).cost(20).madeOf("DESKA", 2).madeOf("KLEJ", 0.5_d);
+    firm.goods("BIURKO").madeOf("BLAT", 1).madeOf("MONTAZ", 1);
+    const auto blat = [&] { return std::vector{firm.stockOf("BLAT"), firm.costOf("BLAT")}; };
+
+    // The top is made at 2 × 12 + 0,5 × 4 = 26; the desk takes the top at its weighted price, (20 + 3 × 26) / 4 =
+    // 24,50, and the assembly at ALFA's own price, 25.
+    produce(produce(newProduction(), "BLAT", "3"), "BIURKO", "2").key(Key::F10);
+    answerNo("Czy chcesz wydrukować teraz dokument?");
+    EXPECT_EQ(firm.costOf("BIURKO"), 49.5_d);
+    EXPECT_THAT(blat(), ElementsAre(2, 24.5_d));
+    EXPECT_THAT((std::vector{firm.stockOf("DESKA"), firm.stockOf("KLEJ"), firm.stockOf("MONTAZ")}),
+                ElementsAre(14, 8.5_d, -2));
+
+    // Fewer tops: the two the desks used stay gone, and 2 × 24,50 − 2 × 26 is taken from 98 − 49.
+    Screen document = reopen(EntryMode::Edit, first);
+    document.grid().select(0);
+    document.press("Zmień");
+    top().type("Ilość", "0,5").press("OK");
+    expectError("Ilość wybranego towaru można jedynie zmienić do 1.000 szt..");
+    top().type("Ilość", "2").press("OK");
+    EXPECT_THAT(blat(), ElementsAre(1, 23));
+    EXPECT_EQ(firm.stockOf("DESKA"), 16);
+    EXPECT_EQ(firm.lines(first).at(4)[CENA], 24.5_d);
+
+    document.press("Usuń dok.");
+    expectError("nie ma wystarczającej ilości towaru BLAT z spichrzu 01.");
+    document.grid().select(1);
+    document.key(Key::F8);
+    answerYes("usunąć ten produkt");
+    EXPECT_THAT(blat(), ElementsAre(3, 24));
+    document.press("Usuń dok.");
+    answerYes("Czy naprawdę chcesz anulować wprowadzanie dokumentu?");
+    EXPECT_FALSE(document.isOpen());
+    EXPECT_THAT(blat(), ElementsAre(1, 20));
+    EXPECT_THAT(stocks(), ElementsAre(0, 20, 10, 0));
+    EXPECT_EQ(firm.stockOf("BIURKO"), 0);
+    EXPECT_THAT(firm.documents("PR"), IsEmpty());
+    EXPECT_FALSE(from(obrotyt::table).exists());
+}
+
 TEST_F(Production, AScannedCodeBringsItsProductAndQuantity) {
     firm.goods("STOL").barcode("2912345000004");
     newProduction().scan("2912345012502");
