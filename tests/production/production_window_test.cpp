@@ -72,6 +72,7 @@ TEST_F(Production, AddsTheProductAtItsCostAndUsesUpItsSubstrates) {
     EXPECT_EQ(boards[STAWKAVAT], vat_code::exempt);
     EXPECT_EQ(document.grid().cell(0, "Wartość"), "198,00");
     EXPECT_THAT(document.grid(1).column("Wartość"), ElementsAre("96,00", "2,00", "100,00"));
+    document.screenshot("production");
     EXPECT_FALSE(document.enabled("Data dokumentu"));
 
     firm.goods("DESKA").cost(15);
