@@ -1,3 +1,4 @@
+#include "navigation/goods.h"
 #include "support/firm.h"
 #include "support/printouts.h"
 
@@ -55,6 +56,47 @@ TEST_F(OrderRegister, ReservingAndReleasingMoveEveryLineOnce) {
     answerYes("usunąć rezerwacje");
     EXPECT_EQ(firm.reservedOf("DESKA"), 1);
     EXPECT_FALSE(firm.header(order)[ZAREZERW]);
+}
+
+TEST_F(OrderRegister, AEuroOrderWithADiscountIsValuedInEuroAndReleasedAlone) {
+    firm.exchangeRate("EUR", {2025, 3, 17}, 4);
+    firm.goods("DESKA").stock(10).price(20);
+    firm.customer("ALFA").discount(10).set(klient::WALUTA, "EUR");
+    Screen order = openWindow("NoweZamowienie").choose("Symbol", "ZO").type("Kontrahent", "ALFA");
+    EXPECT_EQ(order.value("Waluta"), "EUR");
+    order.key(Key::F2);
+    window("Wybierz towar").grid().select("Indeks", "DESKA").activate();
+    Screen line = window("Podaj cenę oraz ilość");
+    EXPECT_EQ(line.value("Cena sprzedaży netto"), "5,00");
+    EXPECT_EQ(line.value("Cena z rabatem"), "4,50");
+    line.type("Ilość", "3").press("OK");
+    order.key(Key::F10);
+    answerNo("Czy chcesz wydrukować teraz dokument?");
+
+    const DocumentKey euro{2025, "ZO", 0, 1};
+    EXPECT_EQ(firm.header(euro)[WARTOSC_D], 13.5_d);
+    EXPECT_EQ(firm.header(euro)[KURS], 4);
+    firm.document("ZO", "BETA").line("DESKA", 2, 20).reserved();
+    firm.goods("DESKA").reserved(2);
+
+    Screen list = orders();
+    list.grid().select(0);
+    EXPECT_EQ(list.grid().current("Wartość netto"), "13,50");
+    EXPECT_EQ(list.grid().current("Waluta"), "EUR");
+    list.press("Rezerwuj");
+    answerYes("zarezerwować towar z zamówienia " + euro.fullNumber() + " dla kontrahenta ALFA?");
+    EXPECT_EQ(firm.reservedOf("DESKA"), 5);
+    act([] { navigation::showReservations(Item("DESKA")); });
+    EXPECT_THAT(window("Rezerwacje towaru DESKA z spichrzu 01").grid().column("Kontrahent"),
+                testing::ElementsAre("ALFA", "BETA"));
+    top().key(Key::Escape);
+
+    list.press("Odrezerwuj");
+    answerYes("usunąć rezerwacje towarów z zamówienia " + euro.fullNumber() + " dla kontrahenta ALFA?");
+    EXPECT_EQ(firm.reservedOf("DESKA"), 2);
+    act([] { navigation::showReservations(Item("DESKA")); });
+    EXPECT_THAT(window("Rezerwacje towaru DESKA z spichrzu 01").grid().column("Kontrahent"),
+                testing::ElementsAre("BETA"));
 }
 
 TEST_F(OrderRegister, NothingIsReservedTwiceOrByHalves) {
