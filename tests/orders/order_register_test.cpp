@@ -58,7 +58,7 @@ TEST_F(OrderRegister, ReservingAndReleasingMoveEveryLineOnce) {
     EXPECT_FALSE(firm.header(order)[ZAREZERW]);
 }
 
-TEST_F(OrderRegister, AEuroOrderWithADiscountIsValuedInEuroAndReleasedAlone) {
+TEST_F(OrderRegister, AEuroOrderWithADiscountIsValuedInEuroAndRealisedOutOfItsOwnReservation) {
     firm.exchangeRate("EUR", {2025, 3, 17}, 4);
     firm.goods("DESKA").stock(10).price(20);
     firm.customer("ALFA").discount(10).set(klient::WALUTA, "EUR");
@@ -91,9 +91,20 @@ TEST_F(OrderRegister, AEuroOrderWithADiscountIsValuedInEuroAndReleasedAlone) {
                 testing::ElementsAre("ALFA", "BETA"));
     top().key(Key::Escape);
 
-    list.press("Odrezerwuj");
-    answerYes("usunąć rezerwacje towarów z zamówienia " + euro.fullNumber() + " dla kontrahenta ALFA?");
+    list.press("Realizuj");
+    window("Wybór roku").press("OK");
+    answerYes("zrealizować zamówienie");
+    top().press("OK");
+    answerNo("Czy chcesz teraz");
+    answerNo("otworzyć");
+    EXPECT_EQ(firm.stockOf("DESKA"), 7);
     EXPECT_EQ(firm.reservedOf("DESKA"), 2);
+    EXPECT_TRUE(firm.header(euro)[ZREALIZ]);
+    const DocumentKey issue = firm.documents("WZ").at(0);
+    EXPECT_EQ(firm.header(issue)[KURS], 4);
+    EXPECT_EQ(firm.header(issue)[WARTOSC_D], 13.5_d);
+    EXPECT_EQ(firm.lines(issue).at(0)[line::CENA], 5);
+    EXPECT_EQ(firm.lines(issue).at(0)[line::RABAT], 10);
     act([] { navigation::showReservations(Item("DESKA")); });
     EXPECT_THAT(window("Rezerwacje towaru DESKA z spichrzu 01").grid().column("Kontrahent"),
                 testing::ElementsAre("BETA"));
