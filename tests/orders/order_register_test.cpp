@@ -201,6 +201,38 @@ TEST_F(OrderRegister, AProFormaDeductsTheInvoicedAdvances) {
     EXPECT_EQ(firm.reservedOf("DESKA"), 10);
 }
 
+TEST_F(OrderRegister, TwoAdvancesAreDeductedOnlyOnceBothAreInvoiced) {
+    DocumentBuilder order = firm.document("ZO").line("DESKA", 10, 100).advance(246);
+    invoiceLastAdvance(order, "1/2025");
+    order.advance(123);
+    Screen list = orders();
+    const auto askForProForma = [&] {
+        list.press("Pro forma");
+        window("Wybór roku").press("OK");
+        answerYes("wystawić fakturę pro forma dla zamówienia");
+    };
+    askForProForma();
+    expectError("Dla zaliczek do zamówienia nie zostały wprowadzone faktury zaliczkowe.");
+    EXPECT_TRUE(firm.documents("FP").empty());
+
+    invoiceLastAdvance(order, "2/2025");
+    askForProForma();
+    answerYes("Nie został określony indeks");
+    expectNotice("Utworzono nową pozycję");
+    answerNo("otworzyć utworzony dokument FP");
+
+    const DocumentKey made = firm.documents("FP").at(0);
+    const std::vector<Row> lines = firm.lines(made);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[1][line::NAZWA], "Faktura zaliczkowa 1/2025");
+    EXPECT_EQ(lines[1][line::CENA], -200);
+    EXPECT_EQ(lines[2][line::NAZWA], "Faktura zaliczkowa 2/2025");
+    EXPECT_EQ(lines[2][line::CENA], -100);
+    EXPECT_EQ(firm.header(made)[obrotyd::WARTOSC_D], 700);
+    EXPECT_EQ(firm.header(made)[obrotyd::WARTOSC_F], 861);
+    EXPECT_FALSE(firm.header(order)[ZREALIZ]);
+}
+
 TEST_F(OrderRegister, ARealisedOrderIsTickedInTheList) {
     firm.goods("DESKA").stock(10);
     firm.document("ZO").line("DESKA", 4, 1).reserved().set(ZAPLATA, "Przelew 14 dni");
