@@ -153,6 +153,13 @@ TEST_F(OrderToInvoice, AnAdvanceIsDeductedOnceAndTheStatementsFollowTheCorrectio
     EXPECT_EQ(firm.reservedOf("DESKA"), 0);
     EXPECT_TRUE(firm.header({2025, "ZO", 0, 1})[zamowd::ZREALIZ]);
     closeAll();
+    other = newDocument("WZ", "BETA");
+    other.press("Dodaj");
+    window("Wybierz").grid().select("Indeks", "DESKA");
+    window("Wybierz").press("Rezerwacje");
+    EXPECT_FALSE(isOpen("Rezerwacje towaru"));
+    closeAll();
+    closeAll();
 
     mainMenu({"Spichrz", "Dokumenty spichrzowe"});
     Screen documents = top();
