@@ -180,6 +180,66 @@ TEST_F(PostingDocuments, SchemesGiveAnEntryForEachAccountAndSettleOnce) {
     EXPECT_EQ(window("Wpis księgowy").value("Netto"), "100,00");
 }
 
+/// A gross sale at two rates, less 12.5%: 3 × 19.99 → 52.47 and 2 × 1.00 → 2.00 at 23%, 2 × 10.01 → 17.52 at 8%. The
+/// whole 54.47 holds 10.19 of VAT, but its parts 52.47 and 2.00 hold only 9.81 and 0.37.
+TEST_F(PostingDocuments, WhatIsPostedAddsUpToTheDocumentWithAndWithoutSchemes) {
+    const auto sum = [](const Table& table, const Field<Decimal>& field) {
+        Decimal total;
+        for (const Decimal value : all(table, field)) total += value;
+        return total.toString();
+    };
+    const struct {
+        bool schemes;
+        int posting;
+        std::vector<Decimal> entries;
+        std::vector<std::string> netVatGross;
+    } cases[] = {
+        {false, 0, {60.5_d}, {"60.5", "11.49", "71.99"}},
+        {false, 1, {}, {"60.5", "11.49", "71.99"}},
+        {false, 2, {}, {"0", "0", "71.99"}},
+        // The settlement, the VAT, and the net part of each scheme; the last of these takes the grosz.
+        {true, 0, {71.99_d, 60.5_d, 58.88_d, 1.62_d}, {"60.5", "11.49", "71.99"}},
+        {true, 1, {}, {"60.5", "11.49", "71.99"}},
+        {true, 2, {}, {"0", "0", "71.99"}},
+    };
+    useScheme("DESKA", {"WZ", 731, 221, 201});
+    useScheme("KORA", {"WZ", 731, 221, 201});
+    useScheme("GWOZDZ", {"WZ", 732, 221, 201});
+    firm.goods("KORA").vat(vat_code::reduced);
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << "schemes " << one.schemes << " posting " << one.posting);
+        changeFirm([&](CompanySettings& own) { own.KsiegujPrzyUzyciuSchematowKsiegowych = one.schemes; });
+        useMethods(one.posting, 1);
+        const DocumentKey key = firm.document("WZ")
+                                    .gross()
+                                    .line("DESKA", 3, 19.99_d, {.discount = 12.5_d})
+                                    .line("KORA", 2, 10.01_d, {.discount = 12.5_d})
+                                    .line("GWOZDZ", 2, 1)
+                                    .invoiced();
+        EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_D], 60.5_d);
+        EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_F], 71.99_d);
+
+        postQuietly(key);
+        if (one.schemes) window(split).press("OK");
+        if (one.posting == 0) window(settlementEditor).press("OK");
+
+        EXPECT_THAT(all(ksiega::table, ksiega::NETTO), testing::ElementsAreArray(one.entries));
+        const bool staged = one.posting == posting_method::exportRecord;
+        EXPECT_EQ((std::vector{sum(staged ? eksport::table : ksiegav::table, staged ? eksport::NETTO : ksiegav::NETTO),
+                               sum(staged ? eksport::table : ksiegav::table, staged ? eksport::VAT : ksiegav::VAT),
+                               sum(rozrach::table, rozrach::BRUTTO)}),
+                  one.netVatGross);
+        if (staged) EXPECT_EQ(sum(eksport::table, eksport::BRUTTO), "71.99");
+        if (one.posting == 0) {
+            EXPECT_THAT(all(ksiegav::table, ksiegav::VAT), ElementsAre(10.19_d, 1.3_d));
+        }
+        EXPECT_EQ(states(key), std::pair(1, 1));
+        for (const Table* table : {&ksiega::table, &ksiegav::table, &eksport::table, &rozrach::table}) {
+            removeAll(from(*table));
+        }
+    }
+}
+
 TEST_F(PostingDocuments, SchemesExportOnlyTheNetPartsAndEnterOneSettlement) {
     useScheme("DESKA", {"WZ", 731, 221, 201});
     useMethods(posting_method::exportRecord, 1);
