@@ -180,8 +180,9 @@ TEST_F(PostingDocuments, SchemesGiveAnEntryForEachAccountAndSettleOnce) {
     EXPECT_EQ(window("Wpis księgowy").value("Netto"), "100,00");
 }
 
-/// A gross sale at two rates, less 12.5%: 3 × 19.99 → 52.47 and 2 × 1.00 → 2.00 at 23%, 2 × 10.01 → 17.52 at 8%. The
-/// whole 54.47 holds 10.19 of VAT, but its parts 52.47 and 2.00 hold only 9.81 and 0.37.
+/// A sale at two rates, less 12.5%: 3 × 19.99 → 52.47 and 2 × 10.01 → 17.52, with a nail of another scheme. Its parts
+/// miss the whole by a grosz of VAT at 23%: gross 52.47 and 2.00 hold 9.81 and 0.37, but 54.47 holds 10.19; net 52.47
+/// and 0.20 take 12.07 and 0.05, but 52.67 takes 12.11.
 TEST_F(PostingDocuments, WhatIsPostedAddsUpToTheDocumentWithAndWithoutSchemes) {
     const auto sum = [](const Table& table, const Field<Decimal>& field) {
         Decimal total;
@@ -189,53 +190,59 @@ TEST_F(PostingDocuments, WhatIsPostedAddsUpToTheDocumentWithAndWithoutSchemes) {
         return total.toString();
     };
     const struct {
-        bool schemes;
-        int posting;
-        std::vector<Decimal> entries;
+        bool gross;
+        Decimal nail;
         std::vector<std::string> netVatGross;
-    } cases[] = {
-        {false, 0, {60.5_d}, {"60.5", "11.49", "71.99"}},
-        {false, 1, {}, {"60.5", "11.49", "71.99"}},
-        {false, 2, {}, {"0", "0", "71.99"}},
-        // The settlement, the VAT, and the net part of each scheme; the last of these takes the grosz.
-        {true, 0, {71.99_d, 60.5_d, 58.88_d, 1.62_d}, {"60.5", "11.49", "71.99"}},
-        {true, 1, {}, {"60.5", "11.49", "71.99"}},
-        {true, 2, {}, {"0", "0", "71.99"}},
+        std::vector<Decimal> vatByRate;
+        /// The settlement, the VAT, and the net part of each scheme; the last of these takes the grosz.
+        std::vector<Decimal> entriesOfSchemes;
+    } sales[] = {
+        {true, 1, {"60.5", "11.49", "71.99"}, {10.19_d, 1.3_d}, {71.99_d, 60.5_d, 58.88_d, 1.62_d}},
+        {false, 0.1_d, {"70.19", "13.51", "83.7"}, {12.11_d, 1.4_d}, {83.7_d, 70.19_d, 69.99_d, 0.2_d}},
     };
     useScheme("DESKA", {"WZ", 731, 221, 201});
     useScheme("KORA", {"WZ", 731, 221, 201});
     useScheme("GWOZDZ", {"WZ", 732, 221, 201});
     firm.goods("KORA").vat(vat_code::reduced);
-    for (const auto& one : cases) {
-        SCOPED_TRACE(testing::Message() << "schemes " << one.schemes << " posting " << one.posting);
-        changeFirm([&](CompanySettings& own) { own.KsiegujPrzyUzyciuSchematowKsiegowych = one.schemes; });
-        useMethods(one.posting, 1);
-        const DocumentKey key = firm.document("WZ")
-                                    .gross()
-                                    .line("DESKA", 3, 19.99_d, {.discount = 12.5_d})
-                                    .line("KORA", 2, 10.01_d, {.discount = 12.5_d})
-                                    .line("GWOZDZ", 2, 1)
-                                    .invoiced();
-        EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_D], 60.5_d);
-        EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_F], 71.99_d);
+    for (const auto& sale : sales) {
+        for (const bool schemes : {false, true}) {
+            for (const int method : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << "gross " << sale.gross << " schemes " << schemes << " posting " << method);
+                changeFirm([&](CompanySettings& own) { own.KsiegujPrzyUzyciuSchematowKsiegowych = schemes; });
+                useMethods(method, 1);
+                DocumentBuilder document = firm.document("WZ");
+                if (sale.gross) document.gross();
+                const DocumentKey key = document.line("DESKA", 3, 19.99_d, {.discount = 12.5_d})
+                                            .line("KORA", 2, 10.01_d, {.discount = 12.5_d})
+                                            .line("GWOZDZ", 2, sale.nail)
+                                            .invoiced();
+                EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_D].toString(), sale.netVatGross[0]);
+                EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_F].toString(), sale.netVatGross[2]);
 
-        postQuietly(key);
-        if (one.schemes) window(split).press("OK");
-        if (one.posting == 0) window(settlementEditor).press("OK");
+                postQuietly(key);
+                if (schemes) window(split).press("OK");
+                if (method == 0) window(settlementEditor).press("OK");
 
-        EXPECT_THAT(all(ksiega::table, ksiega::NETTO), testing::ElementsAreArray(one.entries));
-        const bool staged = one.posting == posting_method::exportRecord;
-        EXPECT_EQ((std::vector{sum(staged ? eksport::table : ksiegav::table, staged ? eksport::NETTO : ksiegav::NETTO),
-                               sum(staged ? eksport::table : ksiegav::table, staged ? eksport::VAT : ksiegav::VAT),
-                               sum(rozrach::table, rozrach::BRUTTO)}),
-                  one.netVatGross);
-        if (staged) EXPECT_EQ(sum(eksport::table, eksport::BRUTTO), "71.99");
-        if (one.posting == 0) {
-            EXPECT_THAT(all(ksiegav::table, ksiegav::VAT), ElementsAre(10.19_d, 1.3_d));
-        }
-        EXPECT_EQ(states(key), std::pair(1, 1));
-        for (const Table* table : {&ksiega::table, &ksiegav::table, &eksport::table, &rozrach::table}) {
-            removeAll(from(*table));
+                const bool staged = method == posting_method::exportRecord;
+                const Table& parts = staged ? eksport::table : ksiegav::table;
+                const std::vector<std::string> posted = {sum(parts, staged ? eksport::NETTO : ksiegav::NETTO),
+                                                         sum(parts, staged ? eksport::VAT : ksiegav::VAT),
+                                                         sum(rozrach::table, rozrach::BRUTTO)};
+                const std::vector<std::string> settledOnly = {"0", "0", sale.netVatGross[2]};
+                EXPECT_EQ(posted, method == 2 ? settledOnly : sale.netVatGross);
+                if (staged) EXPECT_EQ(sum(eksport::table, eksport::BRUTTO), sale.netVatGross[2]);
+                if (method == 0) {
+                    EXPECT_EQ(
+                        all(ksiega::table, ksiega::NETTO),
+                        schemes ? sale.entriesOfSchemes : std::vector{Decimal::parse(sale.netVatGross[0]).value()});
+                    EXPECT_EQ(all(ksiegav::table, ksiegav::VAT), sale.vatByRate);
+                }
+                EXPECT_EQ(states(key), std::pair(1, 1));
+                for (const Table* table : {&ksiega::table, &ksiegav::table, &eksport::table, &rozrach::table}) {
+                    removeAll(from(*table));
+                }
+            }
         }
     }
 }
