@@ -1,50 +1,15 @@
 // Apples bought from a farmer on an RR invoice and sold on: the RR takes them into stock at its price, and the weighted
 // price, the stock at a date, the slow-moving goods and the sales statement agree with it.
 
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class FarmerPurchase : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using FarmerPurchase = StoryTest;
 
 // 100 kg bought at 2,00 zł: the weighted price is 2,00. 30 kg sold at 3,50: 105,00, at a cost of 60,00, profit 45,00,
 // markup 75,00%, margin 42,86%. The 70 kg left are worth 140,00, all bought today. The purchase statement lists PZ

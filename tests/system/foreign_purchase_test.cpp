@@ -1,47 +1,15 @@
 // A purchase in euro whose price the supplier raises afterwards: the weighted price, the stock at a date with its value
 // and the purchase statement must all tell the same story in złoty, to the grosz.
 
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class ForeignPurchase : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const Screen& list, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < list.grid().rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + list.grid().cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Screen stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        return window("Stany spichrzowe");
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using ForeignPurchase = StoryTest;
 
 // Five boards from January at 9,00 zł; ten bought today at 2,50 EUR (rate 4,30 of the day before, so 10,75 zł); eight
 // sold; then the supplier raises the price to 2,80 EUR (12,04 zł), 1,29 zł more on each of the ten.
@@ -104,12 +72,8 @@ TEST_F(ForeignPurchase, APriceRaisedInEuroIsValuedInZlotyEverywhere) {
     EXPECT_EQ(firm.stockOf("DESKA"), 7);
     EXPECT_EQ(firm.costOf("DESKA"), 12.01_d);
 
-    Screen yesterday = stockOn("17.03.2025");
-    EXPECT_EQ(rowsOf(yesterday, {"Indeks", "Stan", "Wartość"}), Texts{"DESKA|5,000|45,00"});
-    yesterday.close();
-    Screen today = stockOn("18.03.2025").screenshot("foreign-stock-at-date");
-    EXPECT_EQ(rowsOf(today, {"Indeks", "Stan", "Wartość"}), Texts{"DESKA|7,000|84,28"});
-    today.close();
+    EXPECT_EQ(stockOn("17.03.2025"), Texts{"DESKA|5,000|45,00"});
+    EXPECT_EQ(stockOn("18.03.2025"), Texts{"DESKA|7,000|84,28"});
 
     // The stocktaking sheet splits the same stock by the same layers: the 7 boards of the euro receipt move to its
     // corrected price.
@@ -117,17 +81,18 @@ TEST_F(ForeignPurchase, APriceRaisedInEuroIsValuedInZlotyEverywhere) {
     Screen sheet = top().key(Key::F2);
     top().tick("Wszystkie spichrzy", false).press("OK");
     sheet.screenshot("foreign-stocktaking");
-    EXPECT_THAT(rowsOf(sheet, {"Indeks", "Stan", "W cenie"}), ElementsAre("DESKA|0,000|10,75", "|7,000|12,04"));
+    EXPECT_THAT(rowsOf(sheet.grid(), {"Indeks", "Stan", "W cenie"}), ElementsAre("DESKA|0,000|10,75", "|7,000|12,04"));
     sheet.close();
 
     mainMenu({"Zestawienia", "Zakupy"});
     top().key(Key::F2);
     Screen purchases = window("Zestawienie zakupów").screenshot("foreign-purchases");
-    EXPECT_THAT(rowsOf(purchases, {"Symbol dokumentu", "Ilość", "Cena zakupu netto", "Cena zakupu netto w walucie",
-                                   "Wartość zakupu netto", "Wartość zakupu brutto"}),
-                ElementsAre("PZ|5,000|9,00|9,00|45,00|55,35", "PZ|10,000|10,75|2,50|107,50|132,40",
-                            "KPZ|-10,000|10,75|2,50|-107,50|-132,40", "KPZ|10,000|12,04|2,80|120,40|147,90",
-                            "R A Z E M|15,000|0,00|0,00|165,40|203,25"));
+    EXPECT_THAT(
+        rowsOf(purchases.grid(), {"Symbol dokumentu", "Ilość", "Cena zakupu netto", "Cena zakupu netto w walucie",
+                                  "Wartość zakupu netto", "Wartość zakupu brutto"}),
+        ElementsAre("PZ|5,000|9,00|9,00|45,00|55,35", "PZ|10,000|10,75|2,50|107,50|132,40",
+                    "KPZ|-10,000|10,75|2,50|-107,50|-132,40", "KPZ|10,000|12,04|2,80|120,40|147,90",
+                    "R A Z E M|15,000|0,00|0,00|165,40|203,25"));
 }
 
 }  // namespace

@@ -2,41 +2,15 @@
 // while the cost stays in złoty.
 
 #include "data/ledger_tables.h"
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class ForeignSale : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using ForeignSale = StoryTest;
 
 // Three boards at 25,00 EUR, at 4,30 zł the euro: 75,00 EUR net, 17,25 EUR VAT, 92,25 EUR gross. Posted in złoty:
 // 322,50 net and 74,18 VAT; the customer owes 92,25 EUR. The statement shows 107,50 zł a board (gross 30,75 EUR, that

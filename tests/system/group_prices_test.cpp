@@ -1,38 +1,16 @@
 // A price list for a group of customers: what the clerk sets in it is what the group's customers are charged on a WZ
 // and on an invoice, while other customers pay the register's price, and the sales statement shows the margin on it.
 
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class GroupPrices : public FirmTest {
+class GroupPrices : public StoryTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
     static void changePrice(Screen& list, std::string_view index, std::string_view type, std::string_view value) {
         list.grid().select("Indeks", index);
         list.key(Key::F4);
@@ -53,9 +31,6 @@ protected:
         answerNo("nie został jeszcze zaksięgowany");
         answerNo("Czy chcesz wydrukować teraz dokument?");
     }
-
-private:
-    std::optional<MainWindow> mainWindow_;
 };
 
 // The group HURT pays 12,5% less for boards (100,00 → 87,50), 9,00 for a batten (not 10,00) and 45,00 for fitting (not

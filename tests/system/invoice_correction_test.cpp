@@ -2,41 +2,15 @@
 // the new one, and the ledger takes the difference.
 
 #include "data/ledger_tables.h"
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class InvoiceCorrection : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using InvoiceCorrection = StoryTest;
 
 // Two fittings at 50,00: 100,00 net, 123,00 gross. The correction lowers the price by 10,00: -20,00 net, -4,60 VAT,
 // -24,60 gross. Sales statement: 2 at 50,00, then -2 at 50,00 and 2 at 40,00: 80,00 net, 98,40 gross, no cost.

@@ -1,41 +1,15 @@
 // WZ documents issued without their invoices are invoiced later from the list of documents waiting for one: each takes
 // the next number, leaves the list, and the registers and the sales statement show it with its invoice.
 
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class InvoicingBacklog : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using InvoicingBacklog = StoryTest;
 
 // Two boards to ALFA on 3 March and one to BETA on 10 March, at 100,00, both still waiting for their invoices. Invoiced
 // today, they take the numbers 1/2025 and 2/2025 and are due in 14 days from today, 1 April.

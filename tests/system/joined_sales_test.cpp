@@ -2,49 +2,14 @@
 // the stock at a date, the statements and the ledger count each sale once.
 
 #include "data/ledger_tables.h"
-#include "host/main_window.h"
-#include "support/firm.h"
+#include "story.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class JoinedSales : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using JoinedSales = StoryTest;
 
 // Fifteen boards at a cost of 60,00; two sold to ALFA on 3 March and three on 10 March, both at 100,00 and not yet
 // invoiced. The joined WZ+ is 500,00 net, 615,00 gross; it moves no stock, which stays 10 (13 on 5 March, 780,00 at the

@@ -2,49 +2,14 @@
 // keeps the purchase's rate, and the weighted price, the stock at either side of the new year and the purchase
 // statement over both years agree.
 
-#include "host/main_window.h"
-#include "support/firm.h"
+#include "story.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class NewYearCorrection : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using NewYearCorrection = StoryTest;
 
 // Ten boards bought on 10 December at 2,50 EUR, at 4,30 zł: 10,75 zł, 107,50 zł. On 5 January, with the euro at 4,20,
 // the supplier raises the price to 2,80 EUR; at the purchase's rate that is 1,29 zł a board more: 12,04 zł, 120,40 zł.

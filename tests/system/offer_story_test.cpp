@@ -1,40 +1,14 @@
 // An offer with a discount becomes an order, the order is reserved and realised: the discount travels with every line
 // into the sale, and the reports read it from there.
 
-#include "host/main_window.h"
-#include "support/firm.h"
+#include "story.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class OfferStory : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using OfferStory = StoryTest;
 
 // Five boards at 100,00 less 10%: 90,00 each, 450,00 net, 553,50 gross, at a cost of 60,00: profit 150,00, markup
 // 50,00%, margin 33,33%. Reserved, then sold: the stock falls from 10 to 5 and nothing stays reserved.

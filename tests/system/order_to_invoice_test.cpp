@@ -2,9 +2,8 @@
 // realised into an invoiced WZ with the advance deducted, and the sale is corrected afterwards.
 
 #include "data/ledger_tables.h"
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 #include "support/printouts.h"
 
 namespace sp::test {
@@ -14,38 +13,8 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class OrderToInvoice : public FirmTest {
+class OrderToInvoice : public StoryTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
     /// Says no to every question that is left, and closes every window but the main one.
     static void closeAll() {
         for (int tries = 0; tries < 10 && (boxOnTop() || !openWindows().empty()); ++tries) {
@@ -55,9 +24,6 @@ protected:
                 top().close();
         }
     }
-
-private:
-    std::optional<MainWindow> mainWindow_;
 };
 
 // Ten boards at a cost of 60,00 zł, sold at 100,00. The order: five boards, 500,00 net, 615,00 gross; once they are

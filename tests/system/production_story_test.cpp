@@ -1,47 +1,16 @@
 // From a production norm to the reports: a production document uses up the substrates and makes the product at its
 // cost, a WZ sells it, and the stock at a date, the ABC classification and the slow-moving goods agree with them.
 
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class ProductionStory : public FirmTest {
+class ProductionStory : public StoryTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
     static void substrate(Screen& norm, std::string_view index, std::string_view quantity) {
         norm.press("Nowy");
         window("Wybierz towar bądź usługę").grid().select("Indeks", index).activate();
@@ -58,9 +27,6 @@ protected:
         answerNo("nie został jeszcze zaksięgowany");
         answerNo("Czy chcesz wydrukować teraz dokument?");
     }
-
-private:
-    std::optional<MainWindow> mainWindow_;
 };
 
 // Bought on 10 January, 67 days ago: 20 boards at 12,00 and 10 kg of glue at 4,00, which should sell within 30 days.

@@ -2,41 +2,15 @@
 // posting and the reports must all read the same net figures out of the gross lines.
 
 #include "data/ledger_tables.h"
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class ReceiptStory : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using ReceiptStory = StoryTest;
 
 // Two boards at 123,00 gross less 10%: 110,70 each, 221,40 in all, of which 41,40 VAT and 180,00 net. They cost 60,00
 // each, so the profit is 60,00, the markup 50,00% and the margin 33,33%. The customer's turnover is -180,00, and the

@@ -2,40 +2,14 @@
 // give, sends the rest of the tables to production and their substrates to stock or purchase; once the tables are made
 // and reserved, the plan asks for nothing more.
 
-#include "host/main_window.h"
-#include "support/firm.h"
+#include "story.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class RequirementsStory : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using RequirementsStory = StoryTest;
 
 // A table takes 2 boards and 0,125 kg of glue. In stock: 1 table, 5 boards, 10 kg of glue; BETA delivers 4 boards on
 // 20 March. ALFA wants 4 tables on 25 March: 1 from stock, 3 to produce, for which 6 boards (5 from stock, 1 from

@@ -2,52 +2,19 @@
 // the stock is the count, the PW and RW documents stand in the register and the stock at a date agrees before and
 // after.
 
-#include "host/main_window.h"
-#include "support/firm.h"
+#include "story.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class StocktakingStory : public FirmTest {
+class StocktakingStory : public StoryTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings)
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
     static void count(Screen& sheet, int row, std::string_view quantity) {
         sheet.grid().select(row).activate();
         top().type("Stwierdzono", quantity).press("OK");
     }
-
-private:
-    std::optional<MainWindow> mainWindow_;
 };
 
 // Ten boards: six of the February receipt at 5,00 and four of the January one at 4,00 (weighted 4,60); six tins of

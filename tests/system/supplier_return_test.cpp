@@ -1,49 +1,14 @@
 // Goods sent back to the supplier on a correction of their receipt: the weighted price, the stock at a date, the
 // slow-moving goods and the purchase statement all take the return off the receipt it came from.
 
-#include "host/main_window.h"
-#include "support/firm.h"
+#include "story.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class SupplierReturn : public FirmTest {
-protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day, bool preventNegative = false) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).tick("Zapobiegaj ujemnym stanom", preventNegative).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
-private:
-    std::optional<MainWindow> mainWindow_;
-};
+using SupplierReturn = StoryTest;
 
 // Ten boards bought on 10 January at 12,00; three sent back today. Seven stay, worth 84,00 at 12,00, by weighted price
 // and by layers alike, with or without preventing negative stock. Among the slow-moving goods the return stands as -3

@@ -1,54 +1,20 @@
 // Goods moved between warehouses: the MM- issues them at their cost, the MM+ takes them in at the same cost, and the
 // stock at a date and the stocktaking of each warehouse follow.
 
-#include "host/main_window.h"
+#include "story.h"
 #include "support/entry_driver.h"
-#include "support/firm.h"
 
 namespace sp::test {
 namespace {
 
 using testing::ElementsAre;
 
-class TransferStory : public FirmTest {
+class TransferStory : public StoryTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
-    static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
-        Texts rows;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            std::string cells;
-            for (const std::string& heading : headings) {
-                cells += (&heading == &headings.front() ? "" : "|") + grid.cell(row, heading);
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
-
-    static Texts stockOn(std::string_view day) {
-        mainMenu({"Spichrz", "Stany spichrzowe na dzień"});
-        top().type("Na dzień", day).press("OK");
-        Screen list = window("Stany spichrzowe");
-        Texts rows = rowsOf(list.grid(), {"Indeks", "Stan", "Wartość"});
-        list.close();
-        return rows;
-    }
-
     static void useWarehouse(std::string_view code) {
         mainMenu({"Program", "Zmień spichrz"});
         window("Zmiana domyślnego spichrzu").grid().select("Spichrz", code).activate();
     }
-
-private:
-    std::optional<MainWindow> mainWindow_;
 };
 
 // Ten boards bought on 10 January, six at 12,00 and four at 13,25: 125,00, a weighted price of 12,50. Four of them go
