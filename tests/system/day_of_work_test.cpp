@@ -1,5 +1,6 @@
 // A day of a busy clerk, at random: receipts, issues, changed and removed lines, deleted documents, corrections,
-// invoices and postings, all through the real windows. After every step the books must still add up.
+// invoices and postings, all through the real windows. After every step the books must still add up, and at the end
+// of the day a stocktaking sheet must split the stock as the stock at a date values it.
 //
 // SPICHRZ_DAY_STEPS sets the number of steps (60 by default) and SPICHRZ_DAY_SEED the seed; the test prints a digest
 // of the rows it leaves, which is the same on both storages for the same seed.
@@ -7,6 +8,8 @@
 #include <random>
 
 #include "data/document_tables.h"
+#include "data/stocktaking_tables.h"
+#include "goods/stock_valuation.h"
 #include "platform/values/text.h"
 #include "suite/business/document_values.h"
 #include "suite/business/stock.h"
@@ -201,6 +204,26 @@ protected:
         for (const std::string& item : goods) EXPECT_EQ(firm.stockOf(item), journal[Item(item)]) << item;
     }
 
+    /// A stocktaking sheet splits each item's stock into its receipt layers: its rows add up to the stock, and to the
+    /// value that the stock at a date gives it.
+    void checkTheSheet() {
+        Screen sheet = openWindow("PlanRemanentu").key(Key::F2);
+        top().tick("Wszystkie spichrzy", false).press("OK");
+        std::map<std::string, std::pair<Decimal, Decimal>> rows;
+        for (const Row& row : from(remanent::table).rows()) {
+            auto& [quantity, value] = rows[text::trim(row[sheet::INDEX])];
+            quantity += row[sheet::ILOSC];
+            value += zaokraglij(row[sheet::ILOSC] * row[sheet::CENA], 2);
+        }
+        for (const std::string& item : goods) {
+            const Row stored = firm.goodsRow(item);
+            const StanSpichrzowy valued = dlaTowaru(stored, StockOnDay(today(), stored));
+            EXPECT_EQ(rows[item].first, valued.STAN) << item;
+            EXPECT_EQ(rows[item].second, valued.WARTOSC_SM) << item;
+        }
+        sheet.close();
+    }
+
     static std::string show(const Value& value) {
         return std::visit(
             [](const auto& each) -> std::string {
@@ -239,6 +262,7 @@ TEST_F(DayOfWork, TheBooksAddUpAfterEveryStep) {
         step();
         checkTheBooks(done);
     }
+    checkTheSheet();
     std::cout << "Documents: " << from(obrotyd::table).count() << ", refusals: " << refusals_.size()
               << ", digest: " << digest() << "\n";
     if (std::getenv("SPICHRZ_DAY_REFUSALS")) {
