@@ -25,6 +25,8 @@ int fromEnvironment(const char* name, int fallback) {
     return value ? std::stoi(value) : fallback;
 }
 
+constexpr char priceChange[] = "Korekta ceny o kwotę";
+
 const std::vector<std::string> goods = {"DESKA", "LISTWA", "KLEJ", "GWOŹDZIE", "FARBA"};
 
 class DayOfWork : public FirmTest {
@@ -104,7 +106,15 @@ protected:
         if (correction->isOpen() && correction->has("Koryguj") && correction->grid().rowCount() > 0) {
             correction->grid().select(any(correction->grid().rowCount()));
             correction->press("Koryguj");
-            if (top().title() != correction->title()) confirmLine(top(), {.quantity = std::to_string(any(4))});
+            if (top().title() != correction->title()) {
+                Screen line = top();
+                // A line's price or its quantity is corrected, not both at once.
+                if (line.has(priceChange) && line.enabled(priceChange) && chance(40)) {
+                    line.type(priceChange, std::to_string(any(5) - 2)).press("OK");
+                } else {
+                    confirmLine(line, {.quantity = std::to_string(any(4))});
+                }
+            }
             dismissDialogs(*correction);
         }
         finish(correction);
