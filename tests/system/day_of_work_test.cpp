@@ -1,6 +1,7 @@
 // A day of a busy clerk, at random: receipts, issues, changed and removed lines, deleted documents, corrections,
 // invoices and postings, all through the real windows. After every step the books must still add up, and at the end
-// of the day a stocktaking sheet must split the stock as the stock at a date values it.
+// of the day a stocktaking sheet must split the stock as the stock at a date values it, and the statements must add up
+// to the documents.
 //
 // SPICHRZ_DAY_STEPS sets the number of steps (60 by default) and SPICHRZ_DAY_SEED the seed; the test prints a digest
 // of the rows it leaves, which is the same on both storages for the same seed.
@@ -234,6 +235,32 @@ protected:
         sheet.close();
     }
 
+    /// The statements add up, line by line, to what the documents themselves say they are worth.
+    void checkTheStatements() {
+        const auto netOf = [](std::initializer_list<const char*> symbols) {
+            Decimal net;
+            for (const char* symbol : symbols) {
+                for (const Row& header : from(obrotyd::table).where(obrotyd::SYMBOL == symbol).rows()) {
+                    net += header[obrotyd::WARTOSC_D];
+                }
+            }
+            return net;
+        };
+        const auto totalOf = [](const char* className, const char* title, const char* heading) {
+            openWindow(className).press("Utwórz");
+            if (const std::optional<Box> box = boxOnTop(); box && text::contains(box->text, "usługi dla zaliczek")) {
+                answerNo("");
+            }
+            Screen statement = window(title);
+            const std::optional<Decimal> total =
+                Decimal::parse(text::replace(statement.grid().cell(-1, heading), ",", "."));
+            statement.close();
+            return total.value_or(Decimal(-1));
+        };
+        EXPECT_EQ(totalOf("RaportSprzedazy", "Zestawienie sprzedaży", "Wartość sprzedaży netto"), netOf({"WZ", "KWZ"}));
+        EXPECT_EQ(totalOf("RaportZakupow", "Zestawienie zakupów", "Wartość zakupu netto"), netOf({"PZ", "KPZ"}));
+    }
+
     static std::string show(const Value& value) {
         return std::visit(
             [](const auto& each) -> std::string {
@@ -273,6 +300,7 @@ TEST_F(DayOfWork, TheBooksAddUpAfterEveryStep) {
         checkTheBooks(done);
     }
     checkTheSheet();
+    checkTheStatements();
     std::cout << "Documents: " << from(obrotyd::table).count() << ", refusals: " << refusals_.size()
               << ", digest: " << digest() << "\n";
     if (std::getenv("SPICHRZ_DAY_REFUSALS")) {
