@@ -9,6 +9,7 @@
 #include <random>
 
 #include "data/document_tables.h"
+#include "data/ledger_tables.h"
 #include "data/stocktaking_tables.h"
 #include "goods/stock_valuation.h"
 #include "platform/values/text.h"
@@ -235,7 +236,8 @@ protected:
         sheet.close();
     }
 
-    /// The statements add up, line by line, to what the documents themselves say they are worth.
+    /// The statements add up, line by line, and the ledger, entry by entry, to what the documents themselves say they
+    /// are worth.
     void checkTheStatements() {
         const auto netOf = [](std::initializer_list<const char*> symbols) {
             Decimal net;
@@ -258,6 +260,11 @@ protected:
             return total.value_or(Decimal(-1));
         };
         EXPECT_EQ(totalOf("RaportSprzedazy", "Zestawienie sprzedaży", "Wartość sprzedaży netto"), netOf({"WZ", "KWZ"}));
+        Decimal posted;
+        for (const Row& header : from(obrotyd::table).where(obrotyd::STAN == posting_state::posted).rows()) {
+            posted += header[obrotyd::WARTOSC_D];
+        }
+        EXPECT_EQ(from(ksiega::table).sum(ksiega::NETTO), posted);
         EXPECT_EQ(totalOf("RaportZakupow", "Zestawienie zakupów", "Wartość zakupu netto"), netOf({"PZ", "KPZ"}));
     }
 
