@@ -2,6 +2,7 @@
 
 #include "data/price_tables.h"
 #include "data/production_tables.h"
+#include "goods/goods_field.h"
 #include "goods/goods_filter.h"
 #include "goods/special_goods.h"
 #include "platform/ui/window.h"
@@ -181,6 +182,32 @@ TEST_F(GoodsRegister, NoAdvanceServiceIsCreatedWithoutADefaultWarehouse) {
 
     EXPECT_FALSE(found);
     EXPECT_EQ(from(towar::table).count(), 4);
+}
+
+}  // namespace
+}  // namespace sp::test
+
+namespace sp::test {
+namespace {
+
+/// A form with the goods look-up field alone.
+class GoodsForm : public OknoModalne {
+public:
+    GoodsForm() : OknoModalne("Towar", {320, 70}) { form().place("Towar", 10, field, {80, 35, 220}); }
+
+    PoleTowaru field;
+};
+
+TEST_F(GoodsRegister, TheLookUpFieldListsTheWarehouseThatWasDefaultWhenItWasMade) {
+    changeSettings([](Settings& own) { own.cDomyslnySpichrz = "0'2"; });
+    PoleTowaru* field = nullptr;
+    act([&] { field = &open<GoodsForm>()->field; });
+    changeSettings([](Settings& own) { own.cDomyslnySpichrz = "01"; });
+
+    top().type("Towar", "PIASEK");
+    EXPECT_EQ(field->pobierzDana(), "PIASEK");
+    top().type("Towar", "DESKA");
+    EXPECT_EQ(window("Towary").grid().column("Indeks"), Texts{"PIASEK"});
 }
 
 }  // namespace
