@@ -122,6 +122,37 @@ TEST_F(GoodsRegister, TheFilterPicksTheSameStoredAndInMemory) {
     EXPECT_EQ(list.value("Indeks"), "XDESKA");
 }
 
+TEST_F(GoodsRegister, AClonePricedByMarkupIsANewItemAndTheSourceStays) {
+    const struct {
+        bool gross;
+        const char* index;
+        const char* caption;
+        const char* shown;
+        Decimal price;
+    } cases[] = {{false, "DESKA2", "Cena sprzedaży 1 netto", "15,00", 15},
+                 {true, "DESKA3", "Cena sprzedaży 1 brutto", "18,45", 18.45_d}};
+    for (const auto& [gross, index, caption, shown, price] : cases) {
+        changeSettings([&](Settings& own) { own.SystemMarz = true, own.CenyBrutto = gross; });
+        auto list = openWindow("PlanTowarow");
+        list.grid().select("Indeks", "DESKA");
+        list.press("Klonuj");
+        auto clone = window("Klonowanie towaru");
+        EXPECT_EQ(clone.value("Nazwa"), "Deska 100% d'ąb");
+        EXPECT_EQ(clone.value("Stan spichrzowy"), "0,000");
+        clone.type("Indeks", index).type("Narzut", "25");
+        EXPECT_EQ(clone.value(caption), shown);
+        clone.press("OK");
+        answerYes("Pozycja o nazwie Deska 100% d'ąb już istnieje.");
+
+        EXPECT_EQ(list.grid().current("Indeks"), index);
+        EXPECT_EQ(firm.goodsRow(index)[towar::CENA], price);
+        EXPECT_EQ(firm.goodsRow(index)[towar::MARZA], 25);
+        EXPECT_EQ(firm.goodsRow("DESKA")[towar::CENA], 17.3_d);
+        EXPECT_EQ(firm.stockOf("DESKA"), 5);
+        list.close();
+    }
+}
+
 TEST_F(GoodsRegister, DeletingAUsedItemWarnsAndLeavesItsLines) {
     firm.goods("DESKA").priceFor("ALFA", 9).madeOf("XDESKA", 1);
     firm.goods("XDESKA").madeOf("DESKA", 2);
