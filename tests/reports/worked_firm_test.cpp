@@ -1,0 +1,69 @@
+#include "navigation/goods.h"
+#include "reports/turnover_statement.h"
+#include "small_firm.h"
+
+namespace sp::test {
+namespace {
+
+/// The small firm with the documents it still lacks, each worked out by hand:
+///
+///     13.03  WZ   BETA, gross   4 KLEJ at 4.92 less 10% = 4.43 gross = 3.60 net; cost 2
+///     14.03  FA   BETA          3 DESKA at 10; cost 6
+///     15.03  KFA                the price lowered to 8
+///     16.03  RR   BETA          20 KLEJ at 1.50 from a farmer
+///     today  PR                 3 KLEJ go into production
+class WorkedFirm : public SmallFirmTest {
+protected:
+    WorkedFirm() {
+        firm.document("WZ", "BETA").on({2025, 3, 13}).gross().line("KLEJ", 4, 4.92_d, {.discount = 10});
+        const DocumentKey invoice = firm.document("FA", "BETA").on({2025, 3, 14}).line("DESKA", 3, 10, {.cost = 6});
+        firm.correction(invoice).on({2025, 3, 15}).change(0, {.price = 8});
+        firm.document("RR", "BETA").on({2025, 3, 16}).line("KLEJ", 20, 1.50_d);
+        firm.document("PR").line("STÓŁ", 1, 1).line("KLEJ", -3, 2);
+    }
+};
+
+Screen created(std::string_view className) {
+    openWindow(className).key(Key::F2);
+    return top();
+}
+
+TEST_F(WorkedFirm, SalesShowAGrossDiscountedIssueAndALoweredPrice) {
+    auto sales = created("RaportSprzedazy");
+    const Texts rows =
+        rowsOf(sales, {"Symbol dokumentu", "Ilość", "Cena sprzedaży netto", "Wartość sprzedaży netto",
+                       "Wartość sprzedaży brutto", "Koszt całkowity sprzedaży", "Zysk", "Narzut", "Marża"});
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(Texts(rows.begin() + 5, rows.end()), (Texts{
+                                                       "WZ|4,000|3,60|14,40|17,72|8,00|6,40|80,00%|44,44%",
+                                                       "FA|3,000|10,00|30,00|36,90|18,00|12,00|66,67%|40,00%",
+                                                       "KFA|-3,000|10,00|-30,00|-36,90|-18,00|-12,00|66,67%|40,00%",
+                                                       "KFA|3,000|8,00|24,00|29,52|18,00|6,00|33,33%|25,00%",
+                                                       "R A Z E M|22,000|0,00|150,36|184,92|84,00|66,36|79,00%|44,13%",
+                                                   }));
+
+    sales.key(Key::F6);
+    top().tick("Symbol dokumentu").choose("Symbol dokumentu", "KFA").key(Key::F2);
+    EXPECT_EQ(sales.grid().column("Zysk"), (Texts{"-12,00", "6,00", "-6,00"}));
+}
+
+TEST_F(WorkedFirm, PurchasesLeaveTheFarmerOut) {
+    auto purchases = created("RaportZakupow");
+    EXPECT_EQ(purchases.grid().column("Symbol dokumentu"), (Texts{"PZ", "KPZ", "KPZ", "PZ", "R A Z E M"}));
+    EXPECT_EQ(purchases.grid().cell(-1, "Wartość zakupu netto"), "647,50");
+}
+
+TEST_F(WorkedFirm, AbcValuesTheCorrectionsAtTheirNetPrices) {
+    EXPECT_EQ(rowsOf(openWindow("RaportABC"), {"Indeks", "Wartość sprzedaży", "Klasa"}),
+              (Texts{"DESKA|96,00|A", "KLEJ|34,40|B", "MONTAŻ|19,96|C", "ZALICZKA|-50,00|C"}));
+}
+
+TEST_F(WorkedFirm, TurnoverOfAnItemCountsTheFarmerAndProduction) {
+    act([] { open<ZestawienieObrotow>(ReportSubject{.goods = Item("KLEJ")}); });
+    EXPECT_EQ(rowsOf(window("Zestawienie obrotów dla towaru KLEJ z spichrzu 01"), {"Cena", "Ilość", "Wartość"}),
+              (Texts{"2,15|50,000|107,50", "4,00|-5,000|-20,00", "3,60|-4,000|-14,40", "1,50|20,000|30,00",
+                     "2,00|-3,000|-6,00", "0,00|58,000|97,10"}));
+}
+
+}  // namespace
+}  // namespace sp::test
