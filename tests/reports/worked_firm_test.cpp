@@ -65,5 +65,21 @@ TEST_F(WorkedFirm, TurnoverOfAnItemCountsTheFarmerAndProduction) {
                      "2,00|-3,000|-6,00", "0,00|58,000|97,10"}));
 }
 
+TEST_F(WorkedFirm, GoodsTurnoverTakesSubstratesAsIssuesAndLeavesTheFarmerOut) {
+    auto report = created("RaportObrotowPodsumowany");
+    EXPECT_EQ(rowsOf(report, {"Indeks", "Ilość"}), (Texts{"DESKA|8,000", "KLEJ|12,000"}));
+
+    report.key(Key::F2);
+    top().choose("Typ operacji", "Wszystkie przyjęcia towaru").tick("Od").key(Key::F2);
+    EXPECT_EQ(rowsOf(report, {"Indeks", "Ilość"}), (Texts{"DESKA|-10,000", "KLEJ|50,000", "STÓŁ|1,000"}));
+}
+
+TEST_F(WorkedFirm, SlowMovingStockTakesTheFarmerFirstAndTheEuroReceiptInZloty) {
+    EXPECT_EQ(rowsOf(openWindow("RaportTerminarzaTowarow"),
+                     {"Indeks", "Ilość towaru zakupionego do 30 dni temu", "Wartość towaru zakupionego do 30 dni temu",
+                      "Ostatni obrót towarem"}),
+              (Texts{"DESKA|0,000|0,00|Dzisiaj", "KLEJ|58,000|111,70|Dzisiaj", "STÓŁ|1,000|1,00|Dzisiaj"}));
+}
+
 }  // namespace
 }  // namespace sp::test
