@@ -81,5 +81,18 @@ TEST_F(WorkedFirm, SlowMovingStockTakesTheFarmerFirstAndTheEuroReceiptInZloty) {
               (Texts{"DESKA|0,000|0,00|Dzisiaj", "KLEJ|58,000|111,70|Dzisiaj", "STÓŁ|1,000|1,00|Dzisiaj"}));
 }
 
+TEST_F(WorkedFirm, TheShortHistoriesShowTheLoweredPriceAndEveryMovement) {
+    act([] { navigation::showSalesHistory(Item("DESKA")); });
+    EXPECT_EQ(rowsOf(top(), {"Cena sprzedaży", "Ilość", "Zysk", "Narzut"}),
+              (Texts{"9,00|10,000|30,00|50,00%", "9,00|-10,000|-30,00|50,00%", "9,00|8,000|24,00|50,00%",
+                     "10,00|3,000|12,00|66,67%", "10,00|-3,000|-12,00|66,67%", "8,00|3,000|6,00|33,33%"}));
+    top().press("Zamknij");
+
+    act([] { navigation::showTurnoverHistory(Item("KLEJ")); });
+    EXPECT_EQ(rowsOf(top(), {"Cena", "Ilość", "Wartość"}),
+              (Texts{"2,15|50,000|107,50", "4,00|-5,000|-20,00", "3,60|-4,000|-14,40", "1,50|20,000|30,00",
+                     "2,00|-3,000|-6,00"}));
+}
+
 }  // namespace
 }  // namespace sp::test
