@@ -94,5 +94,16 @@ TEST_F(WorkedFirm, TheShortHistoriesShowTheLoweredPriceAndEveryMovement) {
                      "2,00|-3,000|-6,00"}));
 }
 
+TEST_F(WorkedFirm, CustomersCountTheFarmerAmongPurchasesAndTheCorrectionAsADocument) {
+    openWindow("RaportPodsumowaniaObrotowKontrachentow")
+        .tick("Uwzględniaj podział na symbole dokumentów spichrzowych", false)
+        .key(Key::F2);
+    const Texts rows =
+        rowsOf(top(), {"Nazwa skrócona kontrahenta", "Typ", "Waluta", "Ilość", "Wartość netto", "Wartość brutto"});
+    // The headers' own values: the gross issue's 17.72 makes 14.41 net as a whole, though 3.60 a piece.
+    EXPECT_THAT(rows, testing::IsSupersetOf(
+                          {"BETA|Sprzedaż||4|58,41|71,84", "|Zakupy||2|-30,00|-36,90", "|Zakupy|EUR|1|25,00|30,75"}));
+}
+
 }  // namespace
 }  // namespace sp::test
