@@ -108,6 +108,22 @@ TEST_F(Registers, InvoicesAndReceiptsAreListedApartAndFiltered) {
                    });
 }
 
+TEST_F(Registers, TransfersAreListedApartAndFiltered) {
+    fillTheYear();
+    document("MM-", "WYDANIE").on({2025, 2, 1});
+    document("MM+", "PRZYJECIE").on({2025, 3, 1});
+    document("MM-", "DAWNE").on({2024, 12, 1});
+    Screen transfers = openWindow("PlanPrzesuniec");
+    EXPECT_EQ(transfers.grid().column("Kontrahent"), (Texts{"WYDANIE", "PRZYJECIE"}));
+    expectFiltered(transfers, "Kontrahent",
+                   {
+                       {"Symbol dokumentu", "MM-", {"WYDANIE"}},
+                       {"Kontrahent", "PRZYJECIE", {"PRZYJECIE"}, true},
+                       {"Od", "15.02.2025", {"PRZYJECIE"}, true},
+                       {"Do", "15.02.2025", {"WYDANIE"}, true},
+                   });
+}
+
 TEST_F(Registers, AFirmWithoutVatSeesOneValue) {
     document("FA", "ALFA");
     changeFirm([](CompanySettings& company) { company.CzyWVAT = false; });
@@ -128,6 +144,34 @@ TEST_F(Registers, ThePrintedListAddsUpOneCurrencyOnly) {
     second.currency("EUR", 4);
     list.key(Key::F5);
     EXPECT_THAT(readPreview(), Not(HasSubstr("369,00")));
+}
+
+TEST_F(Registers, EachRegisterIsSearchedInItsOwnPlaces) {
+    fillTheYear();
+    const struct {
+        std::string register_;
+        std::string place;
+        std::string text;
+        Texts found;
+    } cases[] = {
+        {"PlanDokumentowSpichrzu", "Uwagi", "PILNE", {"ZAKUP", "USLUGA", "ZAKUP"}},
+        {"PlanDokumentowSpichrzu", "Numer faktury/paragonu", "p2", {"PARAGON"}},
+        {"PlanFaktur", "Numer faktury", "d/7", {"ZAKUP"}},
+        {"PlanParagonow", "Numer paragonu", "P1", {"FISKALNY"}},
+        {"PlanParagonow", "Kontrahent", "para", {"PARAGON"}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.register_ + ": " + one.place);
+        Screen list = openWindow(one.register_);
+        list.key(Key::F9);
+        Screen search = window("Wyszukiwanie").choose("Szukaj w", one.place).type("Tekst", one.text);
+        for (const std::string& customer : one.found) {
+            search.press("Szukaj");
+            EXPECT_EQ(list.grid().current("Kontrahent"), customer);
+        }
+        search.close();
+        list.close();
+    }
 }
 
 TEST_F(Registers, AnEmptyListTakesEveryActionQuietly) {

@@ -60,6 +60,21 @@ TEST_F(WarehouseDocuments, EveryKindMovesTheStockAndDeletingItMovesItBack) {
     }
 }
 
+TEST_F(WarehouseDocuments, AnItemGoneBeforeItIsChosenAddsNoLineAndOpensNoDialog) {
+    const DocumentKey sale = firm.document("WZ").line("LISTWA", 2, 5);
+    Screen document = openAs(EntryMode::Edit, sale).press("Dodaj");
+    Screen picker = window("Wybierz");
+    picker.grid().select("Indeks", "DESKA");
+    remove(firm.goodsRow("DESKA"));
+
+    picker.grid().activate();
+
+    EXPECT_EQ(top().title(), document.title());
+    ASSERT_EQ(firm.lines(sale).size(), 1U);
+    EXPECT_EQ(firm.lines(sale)[0][obrotyt::ILOSC], 2);
+    EXPECT_EQ(firm.stockOf("LISTWA"), 8);
+}
+
 TEST_F(WarehouseDocuments, TheHeaderFollowsTheSymbolAndTheKindOfSale) {
     PlanKlientowSpecjalnych::stworz(PlanKlientowSpecjalnych::receipts, "DETAL");
     PlanKlientowSpecjalnych::stworz(PlanKlientowSpecjalnych::internalDocuments, "WŁASNE");
