@@ -212,6 +212,8 @@ TEST_F(Queries, LinkedRows) {
 
     EXPECT_EQ(itemsWhere(linkedTo(recent, {INDEX})), "C B");
     EXPECT_EQ(itemsWhere(!linkedTo(recent, {INDEX})), "A");
+    EXPECT_EQ(itemsWhere(linkedTo(recent, {INDEX}) && NAZWA == "A  "), "B");
+    EXPECT_EQ(itemsWhere(NAZWA == "" && linkedTo(recent, {INDEX}) && INDEX == "c"), "");
     EXPECT_EQ(itemsWhere(linkedTo(from(headers), {{NAZWA, INDEX}})), "B");
     EXPECT_EQ(itemsWhere(linkedTo(recent.keep([](const Row& row) { return row[NUMER] == 1; }), {INDEX})), "B");
     EXPECT_EQ(itemsWhere(linkedTo(from(items), {{INDEX, NAZWA}})), "A");
