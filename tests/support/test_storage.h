@@ -12,6 +12,8 @@ namespace sp::test {
 class TestStorage {
 public:
     explicit TestStorage(std::vector<const Table*> tables);
+    /// Joins the storage that another process made, as a further workstation does, and leaves it as it is.
+    static TestStorage joining(Connection::Options options) { return TestStorage(std::move(options), true); }
     TestStorage(const TestStorage&) = delete;
     ~TestStorage();
 
@@ -26,7 +28,10 @@ public:
     void reopen();
 
 private:
+    TestStorage(Connection::Options options, bool joined);
+
     Connection::Options options_;
+    bool joined_ = false;
     std::optional<Connection> connection_;
 };
 
