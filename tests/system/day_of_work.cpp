@@ -29,7 +29,9 @@ std::string_view nameOf(ClerkStep step) {
 }
 
 bool mayRemove(ClerkStep step) {
-    return step == ClerkStep::removeLine || step == ClerkStep::deleteDocument;
+    // A new document's line goes again when it is refused, and the header that is left without lines goes with it.
+    return step == ClerkStep::removeLine || step == ClerkStep::deleteDocument || step == ClerkStep::receipt ||
+           step == ClerkStep::issue;
 }
 
 namespace {
@@ -76,7 +78,11 @@ void Clerk::step() {
 }
 
 void Clerk::enter(const Symbol& symbol, std::string_view customer) {
-    Screen document = newDocument(symbol.text(), customer);
+    startWindow("NowyDokumentSpichrzu");
+    if (dismissBoxes() > 0 || openWindows().empty()) return closeAll();
+    Screen document = top();
+    document.choose("Symbol", symbol.text());
+    if (onTop(document)) document.type("Kontrahent", customer);
     std::optional<DocumentKey> taken;
     for (int lines = 1 + any(3); lines > 0 && onTop(document); --lines) {
         const std::string& item = dayGoods[any(dayGoods.size())];
@@ -167,10 +173,13 @@ void Clerk::review() {
 
 std::optional<DocumentKey> Clerk::takeUpStored() {
     const Symbol symbol = chance(50) ? "PZ" : "WZ";
-    std::vector<DocumentKey> stored;
-    for (const Row& row : from(obrotyd::table).where(header::SYMBOL == symbol.text()).rows()) {
-        stored.push_back(DocumentKey::of(row));
-    }
+    const std::vector<DocumentKey> stored = patiently([&] {
+        std::vector<DocumentKey> keys;
+        for (const Row& row : from(obrotyd::table).where(header::SYMBOL == symbol.text()).rows()) {
+            keys.push_back(DocumentKey::of(row));
+        }
+        return keys;
+    });
     if (stored.empty()) return std::nullopt;
     const DocumentKey& key = stored[any(stored.size())];
     tell(takingUp, key);
@@ -238,9 +247,13 @@ int Clerk::dismissBoxes(bool yes, bool chain) {
 
 void Clerk::closeAll() {
     dismissBoxes(true);
-    for (int tries = 0; tries < 5 && !openWindows().empty(); ++tries) {
+    // A window that cannot reach the storage stays open, and is closed again a moment later.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!openWindows().empty() && std::chrono::steady_clock::now() < until) {
+        const std::size_t open = openWindows().size();
         top().close();
         dismissBoxes(true);
+        if (openWindows().size() >= open) std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     EXPECT_THAT(openWindows(), testing::IsEmpty()) << describeScreen();
 }

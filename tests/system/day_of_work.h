@@ -9,17 +9,33 @@
 //
 // The clerk answers every box, a refusal included, as a clerk would: other workstations may hold what it wants.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
 
 #include "data/keys.h"
 #include "platform/values/decimal.h"
+#include "platform/values/failure.h"
 #include "support/driver.h"
 
 namespace sp::test {
 
 class Firm;
+
+/// Reads again while the storage cannot be reached, as when its server restarts, for up to a minute.
+template <class Read>
+auto patiently(const Read& read) {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);;) {
+        try {
+            return read();
+        } catch (const Failure&) {
+            if (std::chrono::steady_clock::now() > until) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+}
 
 /// The goods that the day deals in, in warehouse "01".
 extern const std::vector<std::string> dayGoods;

@@ -9,7 +9,7 @@
 // appended to, its order is the order in which those things happened. What a workstation read back must still be
 // stored at the end, unless another step that may have changed the document ended after that step had begun.
 //
-// SPICHRZ_WORKSTATION_KILLS sets the number of kills (4 by default); with 200 or more it is the long run, which also
+// SPICHRZ_WORKSTATION_KILLS sets the number of kills (10 by default); with 200 or more it is the long run, which also
 // restarts the server. SPICHRZ_WORKSTATION_SEED sets the seed.
 
 #include <fcntl.h>
@@ -143,7 +143,10 @@ TEST_F(WorkstationAtWork, DoesTheDaysWork) {
 
     const std::string name = environment(nameVariable);
     const Log log(control / "log");
-    const Firm firm(Connection::Options{environment(folderVariable), environment(urlVariable), allTables()});
+    std::optional<Firm> firm;
+    patiently([&] {
+        firm.emplace(Connection::Options{environment(folderVariable), environment(urlVariable), allTables()});
+    });
     log.write(name + " open");
 
     Clerk clerk(static_cast<unsigned>(fromEnvironment(seedVariable, 1)));
@@ -157,7 +160,7 @@ TEST_F(WorkstationAtWork, DoesTheDaysWork) {
     };
     clerk.stored = [&](const DocumentKey& key) {
         std::string line = name + " fact " + std::to_string(step) + " " + keyText(key);
-        for (const std::string& word : familyOf(key)) line += " " + word;
+        for (const std::string& word : patiently([&] { return familyOf(key); })) line += " " + word;
         log.write(line);
     };
 
@@ -471,7 +474,6 @@ protected:
         log_->write("P kill " + victim->name);
         running_.erase(victim);
         ++kills_;
-        start();
     }
 
     void restartServer() {
@@ -574,7 +576,7 @@ protected:
 };
 
 TEST_F(Workstations, FourAtOnceLoseNothingConfirmedWhenOneIsKilled) {
-    const int kills = fromEnvironment("SPICHRZ_WORKSTATION_KILLS", 4);
+    const int kills = fromEnvironment("SPICHRZ_WORKSTATION_KILLS", 10);
     const bool restart = kills >= 200 && TestStorage::onServer() && !environment("SPICHRZ_TEST_PG_CTL").empty();
     const auto began = Clock::now();
     while (running_.size() < workstations) start();
@@ -588,6 +590,7 @@ TEST_F(Workstations, FourAtOnceLoseNothingConfirmedWhenOneIsKilled) {
         }
         killOne();
         if (restart && restarts_ == 0 && kills_ >= kills / 2) restartServer();
+        start();
         whenQuiet([&] { checkTheFirm("After kill " + std::to_string(kills_)); });
     }
     stopAll();
@@ -612,7 +615,7 @@ TEST_F(Workstations, FourAtOnceLoseNothingConfirmedWhenOneIsKilled) {
     if (std::getenv("SPICHRZ_DAY_REFUSALS")) {
         for (const auto& [refusal, count] : reader_.refusals()) std::cout << count << " × " << refusal << "\n";
     }
-    EXPECT_THAT(broken_, testing::IsEmpty());
+    EXPECT_THAT(broken_, testing::IsEmpty()) << "The log and what each workstation wrote are in " << control_;
     EXPECT_GT(reader_.finished(), 4 * workstations);
 }
 
