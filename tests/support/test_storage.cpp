@@ -90,6 +90,12 @@ public:
         storage::keepTrying(std::chrono::seconds(10), [&] { return server().run(present) == 0; });
     }
 
+    void disconnect(pid_t process) {
+        server().run({"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = $1::text",
+                      {storage::textCell(clientName(process))}});
+        waitUntilGone(process);
+    }
+
 private:
     Schema() = default;
 
@@ -169,6 +175,11 @@ void TestStorage::reopen() {
     close();
     if (onServer()) Schema::get().spoilUnless(options_.tables);
     connection_.emplace(named(options_));
+}
+
+void TestStorage::loseConnection() {
+    if (!onServer()) throw std::logic_error("Only the connection to a server can be lost");
+    Schema::get().disconnect(::getpid());
 }
 
 OtherWorkstation::OtherWorkstation(const TestStorage& storage, const std::function<void()>& work) {

@@ -26,6 +26,8 @@ public:
 
     void close();
     void reopen();
+    /// On the server: ends this process's connection from the server's side, as a restart of the server does.
+    void loseConnection();
 
 private:
     TestStorage(Connection::Options options, bool joined);
