@@ -521,6 +521,7 @@ protected:
     void checkTheFirm(const std::string& when) {
         std::vector<DocumentKey> withoutLines;
         std::vector<std::string> faults = brokenRules(opening_, &withoutLines);
+        emptyNow_ = static_cast<int>(withoutLines.size());
         for (const std::vector<std::string>& more : {reader_.unexplained(withoutLines), reader_.lost()}) {
             faults.insert(faults.end(), more.begin(), more.end());
         }
@@ -571,6 +572,7 @@ protected:
     int kills_ = 0;
     int restarts_ = 0;
     int pauses_ = 0;
+    int emptyNow_ = 0;
     std::vector<std::string> broken_;
     std::set<std::string> seen_;
 };
@@ -607,11 +609,15 @@ TEST_F(Workstations, FourAtOnceLoseNothingConfirmedWhenOneIsKilled) {
         if (digestOfTheBooks() != digest) broken_.push_back("The DBF files do not hold what the copy held.");
     }
 
+    // A line is stored as soon as its item is chosen, and its quantity when its dialog is confirmed.
+    const auto unconfirmedLines =
+        from(obrotyt::table).where(oneOf(obrotyt::SYMBOL, {"PZ", "WZ"}) && obrotyt::ILOSC == Decimal()).count();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count();
     std::cout << "Steps: " << reader_.finished() << " of " << reader_.started() << ", read back " << reader_.facts()
               << " times; kills " << kills_ << ", restarts " << restarts_ << ", workstations " << started_
               << ", documents " << from(obrotyd::table).count() << " (" << reader_.leftEmpty()
-              << " left without lines by a killed workstation), " << seconds << " s\n";
+              << " left without lines by a killed workstation, " << emptyNow_ << " of them still at the end), "
+              << unconfirmedLines << " lines without a quantity, " << seconds << " s\n";
     if (std::getenv("SPICHRZ_DAY_REFUSALS")) {
         for (const auto& [refusal, count] : reader_.refusals()) std::cout << count << " × " << refusal << "\n";
     }
