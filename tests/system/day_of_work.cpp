@@ -36,6 +36,8 @@ bool mayRemove(ClerkStep step) {
 
 namespace {
 
+constexpr char priceChange[] = "Korekta ceny o kwotę";
+
 /// The key of a document as its window shows it, numbered by the year.
 DocumentKey keyShown(const Screen& document) {
     return {std::stoi(document.value("Rok")), Symbol(document.value("Symbol")), 0,
@@ -156,7 +158,12 @@ void Clerk::correct() {
         correction->press("Koryguj");
         if (!boxShown() && top().title() != correction->title()) {
             Screen dialog = top();
-            dialog.type(dialog.has("Zwrot") ? "Zwrot" : "Ilość", std::to_string(any(4)));
+            // A line's price or its quantity is corrected, not both at once.
+            if (dialog.has(priceChange) && dialog.enabled(priceChange) && chance(40)) {
+                dialog.type(priceChange, std::to_string(any(5) - 2));
+            } else {
+                dialog.type(dialog.has("Zwrot") ? "Zwrot" : "Ilość", std::to_string(any(4)));
+            }
             if (onTop(dialog)) dialog.press("OK");
         }
         dismissDialogs(*correction);
