@@ -133,11 +133,19 @@ std::string contentOf(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// At most `bytes` of UTF-8, in whole characters.
+std::string beginning(std::string text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 class WorkstationAtWork : public WindowTest {};
 
 TEST_F(WorkstationAtWork, DoesTheDaysWork) {
     const fs::path control = environment(controlVariable);
     if (control.empty()) GTEST_SKIP() << "runs only as a workstation of Workstations";
+    // It dies with the test that started it, and one that outlived it already ends here.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (std::to_string(::getppid()) != environment(parentVariable)) return;
 
@@ -177,7 +185,7 @@ TEST_F(WorkstationAtWork, DoesTheDaysWork) {
         ::alarm(secondsToAStep);
         clerk.step();
         for (; refusals < clerk.refusals().size(); ++refusals) {
-            log.write(name + " refused " + std::to_string(step) + " " + clerk.refusals()[refusals].substr(0, 100));
+            log.write(name + " refused " + std::to_string(step) + " " + beginning(clerk.refusals()[refusals], 100));
         }
         log.write(name + " done " + std::to_string(step));
     }
@@ -351,7 +359,7 @@ private:
         } else if (what == "refused") {
             std::string text;
             std::getline(in, text);
-            ++refusals_[text::trim(text).substr(0, 60)];
+            ++refusals_[beginning(text::trim(text), 60)];
         }
     }
 
