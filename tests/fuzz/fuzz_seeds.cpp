@@ -6,8 +6,11 @@
 #include "core/posting_scheme.h"
 #include "data/notes.h"
 #include "fuzz_files.h"
+#include "fuzz_firm.h"
+#include "platform/storage/connection.h"
 #include "platform/storage/dbf/dbf_file.h"
 #include "platform/storage/engine/cell.h"
+#include "platform/storage/storage.h"
 #include "warehouse_documents/transfer_file.h"
 
 namespace sp::fuzz {
@@ -55,6 +58,41 @@ std::string dbfFile(bool withRecords, bool older = false) {
     return contents(path) + std::string(memoSeparator) + contents(storage::MemoFile::besides(path));
 }
 
+/// The files of a small firm, in the form that dbf_folder_fuzz reads.
+std::string firmFolder(bool withHeaders) {
+    const fs::path folder = scratch() / "firma";
+    fs::remove_all(folder);
+    {
+        const Connection connection({.folder = folder, .tables = {&items, &headers}});
+        for (int number = 1; number <= 3; ++number) {
+            Row item(items);
+            item[INDEX] = "DESKA" + std::to_string(number);
+            item[NAZWA] = number == 2 ? "Żółta deska" : "Deska";
+            item[OPIS] = number == 3 ? "" : "Sosnowa\r\nheblowana";
+            item[STAN] = Decimal::parse("12.5").value() * number;
+            item[DATA] = Date(2025, 3, number);
+            item[USLUGA] = number == 2;
+            item[NUMER] = number;
+            const Row stored = append(item);
+            if (number == 3) remove(stored);
+            if (!withHeaders) continue;
+            Row header(headers);
+            header[ROK] = 2025;
+            header[NUMER] = number;
+            header[INDEX] = item[INDEX];
+            header[OPIS] = "Notatka " + std::to_string(number);
+            append(header);
+        }
+    }
+    std::string input;
+    for (const std::string_view file : firmFiles) {
+        if (!fs::exists(folder / file)) break;
+        if (file != firmFiles.front()) input += fileSeparator;
+        input += contents(folder / file);
+    }
+    return input;
+}
+
 DokumentMM transfer() {
     DokumentMM document{.key = {2025, "MM-", 0, 15}, .cKontrahent = "ALFA", .dDataDokumentu = Date(2025, 3, 18)};
     document.aTowar.push_back({{"01", "DESKA"}, "Deska sosnowa", "szt.", Decimal::parse("12.5").value(), 4, 22});
@@ -78,6 +116,9 @@ int main(int argc, char** argv) {
     seed(folder / "dbf", "records", dbfFile(true));
     seed(folder / "dbf", "empty", dbfFile(false));
     seed(folder / "dbf", "older", dbfFile(true, true));
+
+    seed(folder / "dbf_folder", "items-and-headers", firmFolder(true));
+    seed(folder / "dbf_folder", "items", firmFolder(false));
 
     seed(folder / "transfer_file", "two-lines", transfer_file::encode(transfer()));
     DokumentMM monthly = transfer();
