@@ -133,7 +133,7 @@ bool Realizuj::realizuj(DocumentKey source, std::optional<int> nWybranyRok) {
     const std::string number = sourceNumber(source, stored);
     if ((stored.id() == 0 || stored[header::ZREALIZ]) &&
         !pytanie(wording.name + " " + number + " dla kontrahenta " + text::trim(stored[header::NAZWA_SKR]) +
-                 " jest już zrealizowane.\n\nCzy mimo to chcesz kontynuować?")) {
+                 " jest już zrealizowane.\r\n\r\nCzy mimo to chcesz kontynuować?")) {
         return false;
     }
     if (!nWybranyRok) {

@@ -39,8 +39,8 @@ StockCheck::StockCheck(const std::vector<DraftLine>& lines, bool reserved) {
 bool StockCheck::suffices(std::string_view verb) const {
     if (shortages.empty()) return true;
     std::string message = "Nie można obecnie " + std::string(verb) +
-                          " dokumentu gdyż na stanie jest niewystarczająca ilość towaru.\nBrakuje:";
-    for (const std::string& shortage : shortages) message += "\n- " + shortage;
+                          " dokumentu gdyż na stanie jest niewystarczająca ilość towaru.\r\nBrakuje:";
+    for (const std::string& shortage : shortages) message += "\r\n- " + shortage;
     return niepowodzenie(message);
 }
 

@@ -43,7 +43,10 @@ Movement afterIssue(Stock stock, const BookedLine& line, Decimal quantity, Issue
 }
 
 Movement afterReceipt(Stock stock, const BookedLine& line, Decimal quantity, Decimal price, Decimal discount) {
-    const Decimal oldValue = grosze(line.quantity * line.cost * (100 - line.discount) / 100);
+    // Exactly what the line put in, its discounted price rounded first, or every save of an unchanged line would move
+    // the weighted price.
+    const Decimal oldValue = line.discount.isZero() ? grosze(line.quantity * line.cost)
+                                                    : FunkcjeSpichrzu::wartosc(line.quantity, line.cost, line.discount);
     return {stock.quantity + quantity - line.quantity,
             valueOf(stock) - oldValue + FunkcjeSpichrzu::wartosc(quantity, price, discount), unitCost(quantity, price)};
 }

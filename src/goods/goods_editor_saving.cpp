@@ -2,6 +2,7 @@
 
 #include "data/goods_tables.h"
 #include "data/sections.h"
+#include "data/settings.h"
 #include "goods/goods_editor.h"
 #include "goods/goods_photo.h"
 #include "goods/goods_references.h"
@@ -12,6 +13,13 @@ namespace {
 
 bool sameKey(const GoodsKey& a, const GoodsKey& b) {
     return text::trim(a.warehouse) == text::trim(b.warehouse) && text::trim(a.index) == text::trim(b.index);
+}
+
+/// A field shows a figure rounded to its decimals. Until the user gives it another value the stored figure stands, so
+/// that a price which re-pricing by markup left with more decimals is neither rounded nor taken for a change.
+Decimal asShown(const PoleZlotowki& input, int decimals, Decimal stored) {
+    const Decimal shown = input.pobierzDana();
+    return shown == zaokraglij(stored, decimals) ? stored : shown;
 }
 
 }  // namespace
@@ -69,16 +77,19 @@ Row EdycjaTowarow::edited() const {
     goods[MARZA] = narzut_.pobierzDana();
     goods[OPIS] = opis_.pobierzDana();
     if (postsBySchemes_) goods[SCHEMATKS] = schemat_.pobierzDana();
+    const int quantity = settings().IloscIMPP;
+    const int price = settings().SpichrzIMPP;
     if (keepsStock_) {
-        goods[MINIM] = minimum_.pobierzDana();
+        goods[MINIM] = asShown(minimum_, quantity, goods[MINIM]);
         goods[LIMIT] = okres_.pobierzDana().toInt();
-        goods[WAGA] = waga_.pobierzDana();
+        goods[WAGA] = asShown(waga_, 3, goods[WAGA]);
     }
     for (std::size_t level = 0; showsPrices_ && level < std::size(ceny_); ++level) {
-        goods[salePrices[level]] = ceny_[level].pobierzDana();
+        goods[salePrices[level]] = asShown(ceny_[level], price, goods[salePrices[level]]);
     }
     for (const StockFigure* figure : {&stan_, &rezerwa_, &cenaWazona_}) {
-        if (figure->input.enabled()) goods[figure->field] = figure->input.pobierzDana();
+        const int decimals = figure == &cenaWazona_ ? price : quantity;
+        if (figure->input.enabled()) goods[figure->field] = asShown(figure->input, decimals, goods[figure->field]);
     }
     return goods;
 }

@@ -143,7 +143,8 @@ LineLimits limitsOf(const LineContext& context, const Row& line, const Row& item
     } else {
         limits.available = context.showsSalePrice() ? free - line[obrotyt::ILOSC] : free + line[obrotyt::ILOSC];
     }
-    if (context.correctsPurchase()) limits.largestReturn = std::min(limits.largestReturn, free);
+    // What this return already took comes back before the new one is taken.
+    if (context.correctsPurchase()) limits.largestReturn = std::min(limits.largestReturn, limits.available);
     return limits;
 }
 

@@ -41,8 +41,9 @@ void addInvoices(std::vector<Query>& holders, int series, const NumberSequence& 
         holders.push_back(year.where(FAKT_MIES == sequence.month));
     } else {
         // Apart, so that the first is a seek; the second has rows only when the format lost its month during the year.
+        // Looking first whether it has any spares the server planning a range on every call.
         holders.push_back(year.where(FAKT_MIES == 0));
-        holders.push_back(year.where(FAKT_MIES > 0));
+        if (const Query monthly = year.where(FAKT_MIES > 0); monthly.exists()) holders.push_back(monthly);
     }
 }
 

@@ -35,7 +35,8 @@ columns::List RealisableRegister::leadingColumns(const std::string& noun, std::s
 columns::List RealisableRegister::valueAndStateColumns() {
     return {
         {oFirma().CzyWVAT ? "Wartość\nnetto" : "Wartość", 16, WARTOSC_D},
-        columns::currency(),
+        // Its heading keeps to the second line, beside the value's.
+        {"\nWaluta", 3, WALUTA},
         {"Zrealizowano", 2, ZREALIZ},
     };
 }

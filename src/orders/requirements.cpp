@@ -169,6 +169,7 @@ std::vector<OpenOrder> readOrders(const Query& headers, const Query& lines) {
     return orders;
 }
 
+/// The whole stock, reservations included: the reserving orders are walked too, and take their share in turn.
 void readGoods(const Condition& wanted, PlanningData& data) {
     using namespace towar;
     for (const Row& row : from(table).where(wanted && TOWAR == true).only({SPICHRZ, INDEX, NAZWA, JM, STAN}).rows()) {

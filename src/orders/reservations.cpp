@@ -34,12 +34,12 @@ bool Rezerwacja::init() {
 
     const int decimals = settings().IloscIMPP;
     przegladarka_.setColumns({
-        {"Kontrahent", 25, &Reserved::customer},
+        {"Kontrahent", 20, &Reserved::customer},
         {"Ilość", 12 + decimals, &Reserved::quantity, {.decimals = decimals}},
     });
     przegladarka_.setRows(std::move(reservations));
     form().place(przegladarka_, {10, 45, 370, 445});
-    addButtons({{"OK", Icon::Ok, Key::None, [this] { destroy(); }}});
+    addButtons({{"OK", Icon::Ok, Key::Escape, [this] { destroy(); }}});
     return true;
 }
 

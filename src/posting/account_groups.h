@@ -38,8 +38,8 @@ struct SplitTerms {
     int customerAccount = 0;
 };
 
-/// Ordered by account, those without one last, then by gross total downwards. With gross prices the grosze by which
-/// the net parts miss the document's own amounts go to the last of them.
+/// Ordered by account, those without one last, then by gross total downwards. The grosze by which the net parts, the
+/// VAT parts or the settlements miss the document's own amounts go to the last group that takes them.
 std::vector<AccountGroup> splitByAccounts(const std::vector<SchemeShare>& shares, const PostingAmounts& document,
                                           const SplitTerms& terms);
 

@@ -15,7 +15,7 @@ public:
         using namespace ledger_record;
         grid_.setColumns({{"Konto\nksięgowe", 8, KONTO},
                           {"Kontrahent", 25, NAZWA_SKR},
-                          {"Numer\ndokumentu", 25, NUMER_DOK},
+                          {"Numer\ndokumentu", 30, NUMER_DOK},
                           {"Data\ndokumentu", 10, DATA},
                           {"Brutto", 13, BRUTTO}});
         grid_.setRows(std::move(records));

@@ -61,7 +61,7 @@ void PlanDokumentow::Naglowek(const Row& header) {
         return;
     }
     if (header[LPARA] && header[LFISK] &&
-        !pytanie("Zamierzasz edytować nagłówek dokumentu paragonu oznaczonego jako fiskalny.\n\n"
+        !pytanie("Zamierzasz edytować nagłówek dokumentu paragonu oznaczonego jako fiskalny.\r\n\r\n"
                  "Czy na pewno chcesz to zrobić?",
                  Answer::No)) {
         return;

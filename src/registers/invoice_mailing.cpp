@@ -73,7 +73,7 @@ bool due(const Row& header) {
 
 /// By the run's own count, since a list filtered by send state no longer shows the invoices that failed.
 void SprawdzPoWysylce(const MailRun& run) {
-    if (run.failed > 0) niepowodzenie("Wysyłka zakończyła się niepowodzeniem.\n\nSprawdź ustawienia poczty.");
+    if (run.failed > 0) niepowodzenie("Wysyłka zakończyła się niepowodzeniem.\r\n\r\nSprawdź ustawienia poczty.");
     if (run.withoutAddress > 0) {
         niepowodzenie("Wysyłka nie jest możliwa, gdyż wskazany kontrahent nie ma podanego adresu e-mail.");
     }

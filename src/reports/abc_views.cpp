@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/printout.h"
 #include "platform/ui/window.h"
@@ -10,6 +11,11 @@
 
 namespace sp {
 namespace {
+
+std::optional<Color> letterBackground() {
+    if (Opcje().tabelaBezKoloru) return std::nullopt;
+    return Color{235, 235, 235};
+}
 
 class ClassesWindow : public OknoModalne {
 public:
@@ -24,7 +30,7 @@ private:
             return [share](const AbcClass& row) { return percentText(row.*share); };
         };
         grid_.setColumns({
-            {"Klasa", 1, &AbcClass::letter, {.frozen = true}},
+            {"Klasa", 1, &AbcClass::letter, {.frozen = true, .background = letterBackground()}},
             {"Liczebność", 9, &AbcClass::count},
             {"Udział liczebności", 15, percent(&AbcClass::countShare), {.right = true}},
             {"Wartość", 16, &AbcClass::value, {.summed = true}},

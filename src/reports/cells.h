@@ -18,6 +18,7 @@ ColumnOptions priceColumn();
 std::string percentText(std::optional<Decimal> percent);
 /// Empty until the document has an invoice or a receipt.
 Date invoiceDateOf(const StatementRow& row);
+/// Plain white in a firm that wants its tables without colours, where the grid would tint a total row.
 RowColors totalRowColors();
 /// "Spichrz 01 Główny".
 std::string defaultWarehouseInWords();

@@ -22,8 +22,8 @@ protected:
         bool offers = false;
     };
 
-    HistoryWindow(const GoodsKey& goods, const std::string& customer, Ticks& ticks)
-        : OknoModalne("", {790, 580}), ticks_(ticks) {
+    HistoryWindow(const GoodsKey& goods, const std::string& customer, Ticks& ticks, Size size)
+        : OknoModalne("", size), height_(size.height), ticks_(ticks) {
         if (!text::blank(goods.warehouse) && !text::blank(goods.index)) subject_.goods = goods;
         if (!text::blank(customer)) subject_.customer = text::trimRight(customer);
     }
@@ -36,15 +36,15 @@ protected:
 
         int x = 10;
         if (narrowable()) {
-            form().place(customerOnly_, {x, 550}).ustawDana(ticks_.customerOnly);
+            form().place(customerOnly_, {x, height_ - 30}).ustawDana(ticks_.customerOnly);
             x += 170;
         }
-        form().place(offers_, {x, 550}).ustawDana(ticks_.offers);
+        form().place(offers_, {x, height_ - 30}).ustawDana(ticks_.offers);
         customerOnly_.bZmiana = offers_.bZmiana = [this] { ustawFiltr(); };
 
         addCommonColumns();
         for (auto& column : figures) grid_.addColumn(std::move(column));
-        form().place(grid_, {10, 45, 770, 495}).setInputFocus();
+        form().place(grid_, {10, 45, 770, height_ - 85}).setInputFocus();
         addButtons({{"Zamknij", Icon::Close, Key::None, [this] { destroy(); }}});
         ustawFiltr();
         return true;
@@ -85,6 +85,7 @@ private:
         grid_.skoczNaKoniec();
     }
 
+    int height_;
     Ticks& ticks_;
     StatementRows rows_;
     PoleZaznaczenia customerOnly_{"Tylko dla kontrahenta"};
@@ -95,7 +96,7 @@ private:
 class RaportObrotowSkrocony : public HistoryWindow {
 public:
     RaportObrotowSkrocony(const GoodsKey& goods, const std::string& customer)
-        : HistoryWindow(goods, customer, lastTicks_) {}
+        : HistoryWindow(goods, customer, lastTicks_, {790, 590}) {}
 
 private:
     bool init() override {
@@ -111,7 +112,7 @@ HistoryWindow::Ticks RaportObrotowSkrocony::lastTicks_;
 class RaportSprzedazySkrocony : public HistoryWindow {
 public:
     RaportSprzedazySkrocony(const GoodsKey& goods, const std::string& customer)
-        : HistoryWindow(goods, customer, lastTicks_) {}
+        : HistoryWindow(goods, customer, lastTicks_, {790, 580}) {}
 
 private:
     bool init() override {

@@ -42,13 +42,15 @@ private:
         for (std::size_t i = 0; i < thresholds.size(); ++i) fields_[i].ustawDana(thresholds[i]);
     }
 
+    /// A day left empty means today.
     void accept() {
-        if (day_.pobierzDana() > today()) {
+        const Date day = day_.pobierzDana().empty() ? today() : day_.pobierzDana();
+        if (day > today()) {
             nieprawidlowePole("Nie można utworzyć zestawienia towarów trudno zbywalnych z przyszłą datą", day_);
             return;
         }
         destroy();
-        create_(day_.pobierzDana(), thresholds());
+        create_(day, thresholds());
     }
 
     Create create_;

@@ -218,6 +218,17 @@ TEST_F(HeaderEditor, AMonthlyKeySurvivesInAFirmThatNowNumbersByTheYear) {
     EXPECT_EQ(firm.header(key)[NR_ZAM_K], "Z-1");
 }
 
+TEST_F(HeaderEditor, AChangeOfTheNumbersMonthAloneIsNotDroppedUnasked) {
+    numberMonthly();
+    for (const Symbol symbol : {"WZ", "FA"}) {
+        SCOPED_TRACE(symbol.text());
+        const DocumentKey key = firm.document(symbol).number(1, 3).invoiced("1/03/2025");
+        edit(key).type("Numer dokumentu/Miesiąc", "4").press("Anuluj");
+        answerNo("Dane zostały zmienione. Czy zapisać zmiany?");
+        EXPECT_TRUE(findHeader(key));
+    }
+}
+
 TEST_F(HeaderEditor, RefusesWhatWouldSpoilTheDocument) {
     const DocumentKey receipt = firm.document("WZ").receipt();
     const DocumentKey invoice = firm.document("FA");

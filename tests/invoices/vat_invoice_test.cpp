@@ -353,6 +353,36 @@ TEST_F(VatInvoice, ACorrectionIsCheckedThenCopiesTheLinesAndPaysBack) {
     EXPECT_THAT(readPreview(), HasSubstr("-123,00"));
 }
 
+TEST_F(VatInvoice, ACorrectionOfQuantityPriceAndRateAgreesInTheWindowTheHeaderAndThePdf) {
+    const DocumentKey sale = firm.document("FA").line("MONTAZ", 3, 100).line("DOWOZ", 10, 10).line("MONTAZ", 1, 280);
+    // One less at 100,00; 8,00 in place of 10,00 for ten; 280,00 at 8% in place of 23%, which changes only the VAT.
+    const std::function<void(Screen&)> changes[] = {
+        [](Screen& line) { line.type("Zwrot", "1"); },
+        [](Screen& line) { line.type("Korekta ceny o kwotę", "-2"); },
+        [](Screen& line) { line.choose("Stawka VAT", "8%"); },
+    };
+    Screen correction = opened(EntryMode::Correction, sale).type("Powód korekty", "Zmiana").press("Rozpocznij");
+    for (int line = 0; line < static_cast<int>(std::size(changes)); ++line) {
+        correction.grid().select(line);
+        correction.press("Koryguj");
+        Screen editor = top();
+        changes[line](editor);
+        editor.press("OK");
+    }
+
+    EXPECT_EQ(correction.value("Netto"), "-120,00");
+    EXPECT_EQ(correction.value("Brutto"), "-186,60");
+    EXPECT_EQ(newest("KFA")[WARTOSC_D], -120);
+    EXPECT_EQ(newest("KFA")[WARTOSC_F], -186.60_d);
+    correction.press("Zakończ");
+    answerNo("nie została jeszcze zaksięgowana");
+    answerYes("wydrukować lub wysłać");
+    top().press("Drukuj");
+    EXPECT_THAT(readPreview(),
+                testing::AllOf(HasSubstr("23% -380,00 -87,40 -467,40"), HasSubstr("8% 260,00 20,80 280,80"),
+                               HasSubstr("Razem -120,00 -66,60 -186,60")));
+}
+
 TEST_F(VatInvoice, AStoredCorrectionKeepsItsCopiedLinesAndItsPaidAmount) {
     const DocumentKey sale = firm.document("FA").line("MONTAZ", 3, 100);
     const DocumentKey stored = firm.correction(sale).change(0, {.quantity = 2}).set(ZAPLATA, "Gotówka").paid(-20);

@@ -90,6 +90,16 @@ TEST_F(GoodsPicker, ShowsTheCustomersPricesOnTheDocumentsTerms) {
     EXPECT_EQ(grid.background(2), std::nullopt);
 }
 
+TEST_F(GoodsPicker, WithoutTheOptionOnlyAServerShowsEveryoneTheListPrice) {
+    firm.goods("DESKA").priceFor("ALFA", 86);
+    setup.prices = {.customer = "ALFA"};
+    auto grid = pick().grid();
+
+    const bool server = xdlIsSqlTable();
+    EXPECT_EQ(grid.cell(0, "Cena sprzedaży 1"), server ? "100,00" : "86,00");
+    EXPECT_EQ(grid.background(0), server ? std::nullopt : std::optional(Color{128, 128, 255}));
+}
+
 TEST_F(GoodsPicker, FollowsTheWarehouse) {
     auto picker = pick().key(Key::F9);
     top().grid().select("Spichrz", "02").activate();

@@ -160,6 +160,21 @@ TEST_F(LineEditor, RefusedSecondPassChangesNothingAndStaysOpen) {
     EXPECT_EQ(lineOf(sale)[obrotyt::CENA], 20);
 }
 
+TEST_F(LineEditor, AHeaderLockedElsewhereStoresNothingAndKeepsTheEditorOpen) {
+    const DocumentKey sale = firm.document("WZ").line(board, 4, 20);
+    Screen editor = edit(sale);
+    {
+        auto other = OtherWorkstation::holding(firm.storage(), firm.header(sale));
+        editor.type("Ilość", "6").press("OK");
+        expectError("");
+    }
+    EXPECT_TRUE(editor.isOpen());
+    expectStock(6, 3);
+    EXPECT_EQ(lineOf(sale)[obrotyt::ILOSC], 4);
+    editor.press("OK");
+    expectStock(4, 3);
+}
+
 TEST_F(LineEditor, OpensOneAtATimeAndDropsTheLineItNeverFilled) {
     const DocumentKey sale = firm.document("WZ").line(board, 1, 20);
     Screen editor = add(sale);
@@ -270,6 +285,25 @@ TEST_F(LineEditor, ReturnToTheSupplierTakesTheDiscountedValueOut) {
     expectStock(15, 3.5_d);
     EXPECT_EQ(lineOf(correction)[obrotyt::RABAT], 0);
     EXPECT_EQ(lineOf(correction)[obrotyt::CENA_WAZ], 5);
+}
+
+TEST_F(LineEditor, AReopenedReturnMayGrowToAllThatWasReceivedButNoFurther) {
+    const DocumentKey correction = firm.correction(firm.document("PZ").line(board, 10, 3));
+    firm.goods(board).stock(10);
+    edit(correction).type("Zwrot", "3").press("OK");
+    expectStock(7, 3);
+
+    Screen editor = edit(correction);
+    EXPECT_EQ(editor.value("Maksymalna korekta"), "10,000");
+    editor.type("Zwrot", "11").press("OK");
+    expectError("Nie można dokonać większej korekty ilości niż o 10,000 jm.");
+    editor.type("Zwrot", "10").press("OK");
+    expectStock(0, 0);
+
+    edit(correction).type("Zwrot", "0").press("OK");
+    expectStock(10, 3);
+    firm.goods(board).stock(4);
+    EXPECT_EQ(edit(correction).value("Maksymalna korekta"), "4,000");
 }
 
 TEST_F(LineEditor, InternalInvoiceKeepsBothPricesAndItsCorrectionReopensWithItsChange) {

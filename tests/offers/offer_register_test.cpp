@@ -92,6 +92,38 @@ TEST_F(OfferRegister, AnOrderLeavesOutDeletedGoodsAndNamesThem) {
     EXPECT_EQ(firm.header(made)[WARTOSC_D], 100);
 }
 
+TEST_F(OfferRegister, AnOfferInEuroKeepsItsCurrencyPricesAndDiscountsInBothDocuments) {
+    offer.currency("EUR", 4.3_d);
+    remove(firm.goodsRow("STARA"));
+    firm.goods("DESKA").stock(5).reserved(1);
+    derive("Pro forma");
+    expectNotice("STARA");
+    answerNo("otworzyć utworzony dokument");
+    derive("Zamówienie");
+    expectNotice("STARA");
+    answerNo("otworzyć utworzony dokument ZO");
+
+    const DocumentKey proForma = firm.documents("FP").at(0);
+    const DocumentKey order = firm.documents("ZO").at(0);
+    for (const DocumentKey& made : {proForma, order}) {
+        const Row header = firm.header(made);
+        EXPECT_EQ(header[WALUTA], "EUR") << made.fullNumber();
+        EXPECT_EQ(header[KURS], 4.3_d) << made.fullNumber();
+        EXPECT_TRUE(header[CENA_BRT]) << made.fullNumber();
+        EXPECT_EQ(header[TERMIN], Date(2025, 4, 1)) << made.fullNumber();
+        EXPECT_EQ(header[WARTOSC_D], 100) << made.fullNumber();
+    }
+    EXPECT_EQ(firm.header(proForma)[obrotyd::WARTOSC_F], 123);
+    EXPECT_EQ(firm.lines(proForma).at(0)[line::CENA], 123);
+    EXPECT_EQ(firm.lines(proForma).at(0)[line::RABAT], 50);
+    EXPECT_EQ(firm.lines(order).at(0)[zamowt::CENA], 123);
+    EXPECT_EQ(firm.lines(order).at(0)[zamowt::ILOSC], 2);
+    EXPECT_FALSE(firm.header(order)[zamowd::ZAREZERW] || firm.header(order)[zamowd::ZREALIZ]);
+    EXPECT_EQ(firm.stockOf("DESKA"), 5);
+    EXPECT_EQ(firm.reservedOf("DESKA"), 1);
+    EXPECT_FALSE(offer.row()[ZREALIZ]);
+}
+
 TEST_F(OfferRegister, AOneOffCustomerKeepsTheNameTypedOnTheOffer) {
     firm.customer("ALFA").set(klient::INCYDENT, true);
     offer.set(NAZWA_PEL, "Jan Kowalski");

@@ -1,3 +1,4 @@
+#include "navigation/goods.h"
 #include "support/firm.h"
 #include "support/printouts.h"
 
@@ -55,6 +56,58 @@ TEST_F(OrderRegister, ReservingAndReleasingMoveEveryLineOnce) {
     answerYes("usunąć rezerwacje");
     EXPECT_EQ(firm.reservedOf("DESKA"), 1);
     EXPECT_FALSE(firm.header(order)[ZAREZERW]);
+}
+
+TEST_F(OrderRegister, AEuroOrderWithADiscountIsValuedInEuroAndRealisedOutOfItsOwnReservation) {
+    firm.exchangeRate("EUR", {2025, 3, 17}, 4);
+    firm.goods("DESKA").stock(10).price(20);
+    firm.customer("ALFA").discount(10).set(klient::WALUTA, "EUR");
+    Screen order = openWindow("NoweZamowienie").choose("Symbol", "ZO").type("Kontrahent", "ALFA");
+    EXPECT_EQ(order.value("Waluta"), "EUR");
+    order.key(Key::F2);
+    window("Wybierz towar").grid().select("Indeks", "DESKA").activate();
+    Screen line = window("Podaj cenę oraz ilość");
+    EXPECT_EQ(line.value("Cena sprzedaży netto"), "5,00");
+    EXPECT_EQ(line.value("Cena z rabatem"), "4,50");
+    line.type("Ilość", "3").press("OK");
+    order.key(Key::F10);
+    answerNo("Czy chcesz wydrukować teraz dokument?");
+
+    const DocumentKey euro{2025, "ZO", 0, 1};
+    EXPECT_EQ(firm.header(euro)[WARTOSC_D], 13.5_d);
+    EXPECT_EQ(firm.header(euro)[KURS], 4);
+    firm.document("ZO", "BETA").line("DESKA", 2, 20).reserved();
+    firm.goods("DESKA").reserved(2);
+
+    Screen list = orders();
+    list.grid().select(0);
+    EXPECT_EQ(list.grid().current("Wartość netto"), "13,50");
+    EXPECT_EQ(list.grid().current("Waluta"), "EUR");
+    list.press("Rezerwuj");
+    answerYes("zarezerwować towar z zamówienia " + euro.fullNumber() + " dla kontrahenta ALFA?");
+    EXPECT_EQ(firm.reservedOf("DESKA"), 5);
+    act([] { navigation::showReservations(Item("DESKA")); });
+    EXPECT_THAT(window("Rezerwacje towaru DESKA z spichrzu 01").grid().column("Kontrahent"),
+                testing::ElementsAre("ALFA", "BETA"));
+    top().key(Key::Escape);
+
+    list.press("Realizuj");
+    window("Wybór roku").press("OK");
+    answerYes("zrealizować zamówienie");
+    top().press("OK");
+    answerNo("Czy chcesz teraz");
+    answerNo("otworzyć");
+    EXPECT_EQ(firm.stockOf("DESKA"), 7);
+    EXPECT_EQ(firm.reservedOf("DESKA"), 2);
+    EXPECT_TRUE(firm.header(euro)[ZREALIZ]);
+    const DocumentKey issue = firm.documents("WZ").at(0);
+    EXPECT_EQ(firm.header(issue)[KURS], 4);
+    EXPECT_EQ(firm.header(issue)[WARTOSC_D], 13.5_d);
+    EXPECT_EQ(firm.lines(issue).at(0)[line::CENA], 5);
+    EXPECT_EQ(firm.lines(issue).at(0)[line::RABAT], 10);
+    act([] { navigation::showReservations(Item("DESKA")); });
+    EXPECT_THAT(window("Rezerwacje towaru DESKA z spichrzu 01").grid().column("Kontrahent"),
+                testing::ElementsAre("BETA"));
 }
 
 TEST_F(OrderRegister, NothingIsReservedTwiceOrByHalves) {
@@ -146,6 +199,38 @@ TEST_F(OrderRegister, AProFormaDeductsTheInvoicedAdvances) {
     EXPECT_EQ(firm.header(made)[NR_ZAM_K], "A/7");
     EXPECT_EQ(firm.stockOf("DESKA"), 3);
     EXPECT_EQ(firm.reservedOf("DESKA"), 10);
+}
+
+TEST_F(OrderRegister, TwoAdvancesAreDeductedOnlyOnceBothAreInvoiced) {
+    DocumentBuilder order = firm.document("ZO").line("DESKA", 10, 100).advance(246);
+    invoiceLastAdvance(order, "1/2025");
+    order.advance(123);
+    Screen list = orders();
+    const auto askForProForma = [&] {
+        list.press("Pro forma");
+        window("Wybór roku").press("OK");
+        answerYes("wystawić fakturę pro forma dla zamówienia");
+    };
+    askForProForma();
+    expectError("Dla zaliczek do zamówienia nie zostały wprowadzone faktury zaliczkowe.");
+    EXPECT_TRUE(firm.documents("FP").empty());
+
+    invoiceLastAdvance(order, "2/2025");
+    askForProForma();
+    answerYes("Nie został określony indeks");
+    expectNotice("Utworzono nową pozycję");
+    answerNo("otworzyć utworzony dokument FP");
+
+    const DocumentKey made = firm.documents("FP").at(0);
+    const std::vector<Row> lines = firm.lines(made);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[1][line::NAZWA], "Faktura zaliczkowa 1/2025");
+    EXPECT_EQ(lines[1][line::CENA], -200);
+    EXPECT_EQ(lines[2][line::NAZWA], "Faktura zaliczkowa 2/2025");
+    EXPECT_EQ(lines[2][line::CENA], -100);
+    EXPECT_EQ(firm.header(made)[obrotyd::WARTOSC_D], 700);
+    EXPECT_EQ(firm.header(made)[obrotyd::WARTOSC_F], 861);
+    EXPECT_FALSE(firm.header(order)[ZREALIZ]);
 }
 
 TEST_F(OrderRegister, ARealisedOrderIsTickedInTheList) {

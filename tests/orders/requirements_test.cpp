@@ -62,6 +62,34 @@ TEST_F(Requirements, OnlyWhatStockDoesNotCoverIsExplodedToAnyDepth) {
               "4,000 szt. do produkcji 2,000 jm. BLAT do produkcji 2,000 jm. STOL do zamówienia " + key.fullNumber());
 }
 
+TEST_F(Requirements, ThreeOrdersShareStockAndADeliveryThroughATwoLevelNorm) {
+    firm.goods("DESKA").stock(3);
+    firm.goods("NOGA").stock(6);
+    firm.goods("BLAT").madeOf("DESKA", 2.5_d);
+    firm.goods("STOL").stock(1).madeOf("BLAT", 1).madeOf("NOGA", 4);
+    order(1).line("STOL", 2, 1);
+    const DocumentKey supply = delivery(2).line("DESKA", 5, 1);
+    const DocumentKey second = order(3, "BETA").line("STOL", 1, 1).line("DESKA", 2, 1);
+    order(5).line("BLAT", 1, 1);
+
+    EXPECT_EQ(plan(), (Texts{"BLAT make 1", "DESKA stock 2.5", "NOGA stock 4", "STOL stock 1", "STOL make 1",
+                             "BLAT make 1", "DESKA stock 4.5", "NOGA stock 2", "NOGA buy 2", "STOL make 1",
+                             "BLAT make 1", "DESKA stock 1", "DESKA buy 1.5"}));
+    EXPECT_EQ(plan({.lDaty = false, .lKontrahenci = false}),
+              (Texts{"BLAT make 3", "DESKA stock 8", "DESKA buy 1.5", "NOGA stock 6", "NOGA buy 2", "STOL stock 1",
+                     "STOL make 2"}));
+
+    openWindow("PlanZapotrzebowania").press("Utwórz");
+    GridProbe list = window("Zapotrzebowanie").grid();
+    EXPECT_EQ(list.cell(6, "Wymagany przez"),
+              "2,500 szt. z 2,5 [0,500 z stanu spichrzowego, 2,000 z zamówienia " + supply.fullNumber() +
+                  "] do produkcji 1,000 jm. BLAT do produkcji 1,000 jm. STOL do zamówienia " + second.fullNumber() +
+                  ", 2,000 szt. z 2 [2,000 z zamówienia " + supply.fullNumber() + "] do zamówienia " +
+                  second.fullNumber());
+    EXPECT_EQ(list.cell(6, "Źródło"), "Stan spichrzowy");
+    EXPECT_EQ(list.cell(8, "Ilość"), "2,000");
+}
+
 TEST_F(Requirements, AnItemNeededToProduceItselfIsBought) {
     firm.goods("MAKA");
     firm.goods("ZAKWAS").madeOf("MAKA", 2);

@@ -105,6 +105,36 @@ TEST(AccountGroups, WithGrossPricesEachPartAddsUpToTheDocument) {
               (Texts{"201 R 22:1.63+0.37", "221 V 22:1.63+0.37", "731 N 22:0.81+0.19", "732 N 22:0.82+0.18"}));
 }
 
+TEST(AccountGroups, EachPartAddsUpToTheDocumentWhateverItsAccounts) {
+    // 1.02 at 23% holds 0.23 of VAT, but 2.04 holds 0.47.
+    const PostingAmounts share = {{22, 1.02_d, 0.23_d}};
+    const PostingAmounts whole = {{22, 2.04_d, 0.47_d}};
+    const struct {
+        const char* name;
+        SchematKsiegowania::Rule first, second;
+        Texts expected;
+    } cases[] = {
+        {"two VAT accounts",
+         {"", 731, 221, 201},
+         {"", 732, 222, 201},
+         {"201 R 22:2.04+0.47", "221 V 22:1.02+0.23", "222 V 22:1.02+0.24", "731 N 22:1.02+0.23",
+          "732 N 22:1.02+0.24"}},
+        {"two settlement accounts",
+         {"", 731, 221, 201},
+         {"", 732, 221, 202},
+         {"201 R 22:1.02+0.23", "202 R 22:1.03+0.23", "221 V 22:2.04+0.47", "731 N 22:1.02+0.23",
+          "732 N 22:1.02+0.24"}},
+        {"an account for each scheme",
+         {"", 731, 731, 731},
+         {"", 732, 732, 732},
+         {"731 NVR 22:1.02+0.23", "732 NVR 22:1.02+0.24"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(describe(splitByAccounts({{c.first, share}, {c.second, share}}, whole, {{day}})), c.expected);
+    }
+}
+
 TEST(AccountGroups, ThoseThatSettleShareTheDocumentsValueToTheGrosz) {
     const auto groups = splitByAccounts(
         {{{"", 1, 1, 1}, {{22, 43.43_d, 9.98_d}}}, {{"", 2, 2, 2}, {{22, 43.43_d, 9.98_d}}}}, {}, {{day}});

@@ -66,6 +66,14 @@ TEST_F(StockAtDate, TotalsFollowTheFilterAndRowsTheWarehouse) {
     EXPECT_EQ(list.grid().column("Wartość"), Texts{"99,00"});
 }
 
+TEST_F(StockAtDate, FiltersByTheMarkupOfTheGoods) {
+    changeSettings([](Settings& all) { all.SystemMarz = true; });
+    Screen list = listOn("28.02.2025");
+    list.key(Key::F6);
+    top().tick("Narzut").type("Narzut", "20").press("OK");
+    EXPECT_EQ(list.grid().column("Indeks"), Texts{"DESKA"});
+}
+
 TEST_F(StockAtDate, RefusesTheFutureAndClosesOnlyWithoutAList) {
     Screen dialog = openWindow("PlanStanowSpichrzowych").type("Na dzień", "19.03.2025").press("OK");
     expectError("Nie można utworzyć stanów spichrzowych z przyszłą datą");

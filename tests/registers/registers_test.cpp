@@ -85,6 +85,29 @@ TEST_F(Registers, DocumentsAreFilteredByEachCriterion) {
                    });
 }
 
+TEST_F(Registers, CriteriaTogetherNarrowTheListAndItsPrintedTotals) {
+    fillTheYear();
+    document("WZ", "INNY", 7).receipt("P3").posted();
+    Screen list = openWindow("PlanDokumentowSpichrzu");
+    list.key(Key::F6);
+    window("Wybierz filtr")
+        .choose("Symbol dokumentu", "WZ")
+        .tick("Symbol dokumentu")
+        .choose("Dokumenty", "niezaksięgowane")
+        .tick("Dokumenty")
+        .choose("Dokumenty#3", "z wystawionym paragonem")
+        .tick("Dokumenty#3")
+        .type("Od", "01.03.2025")
+        .tick("Od")
+        .press("OK");
+
+    EXPECT_EQ(list.grid().column("Kontrahent"), (Texts{"FISKALNY", "PARAGON"}));
+    list.key(Key::F5);
+    const std::string printed = readPreview("Zestawienie dokumentów spichrzowych");
+    EXPECT_THAT(printed, HasSubstr("Dokumenty: z wystawionym paragonem"));
+    EXPECT_THAT(printed, HasSubstr("Razem 110,00 135,30"));
+}
+
 TEST_F(Registers, InvoicesAndReceiptsAreListedApartAndFiltered) {
     fillTheYear();
     Screen invoices = openWindow("PlanFaktur");
@@ -108,6 +131,22 @@ TEST_F(Registers, InvoicesAndReceiptsAreListedApartAndFiltered) {
                    });
 }
 
+TEST_F(Registers, TransfersAreListedApartAndFiltered) {
+    fillTheYear();
+    document("MM-", "WYDANIE").on({2025, 2, 1});
+    document("MM+", "PRZYJECIE").on({2025, 3, 1});
+    document("MM-", "DAWNE").on({2024, 12, 1});
+    Screen transfers = openWindow("PlanPrzesuniec");
+    EXPECT_EQ(transfers.grid().column("Kontrahent"), (Texts{"WYDANIE", "PRZYJECIE"}));
+    expectFiltered(transfers, "Kontrahent",
+                   {
+                       {"Symbol dokumentu", "MM-", {"WYDANIE"}},
+                       {"Kontrahent", "PRZYJECIE", {"PRZYJECIE"}, true},
+                       {"Od", "15.02.2025", {"PRZYJECIE"}, true},
+                       {"Do", "15.02.2025", {"WYDANIE"}, true},
+                   });
+}
+
 TEST_F(Registers, AFirmWithoutVatSeesOneValue) {
     document("FA", "ALFA");
     changeFirm([](CompanySettings& company) { company.CzyWVAT = false; });
@@ -128,6 +167,34 @@ TEST_F(Registers, ThePrintedListAddsUpOneCurrencyOnly) {
     second.currency("EUR", 4);
     list.key(Key::F5);
     EXPECT_THAT(readPreview(), Not(HasSubstr("369,00")));
+}
+
+TEST_F(Registers, EachRegisterIsSearchedInItsOwnPlaces) {
+    fillTheYear();
+    const struct {
+        std::string register_;
+        std::string place;
+        std::string text;
+        Texts found;
+    } cases[] = {
+        {"PlanDokumentowSpichrzu", "Uwagi", "PILNE", {"ZAKUP", "USLUGA", "ZAKUP"}},
+        {"PlanDokumentowSpichrzu", "Numer faktury/paragonu", "p2", {"PARAGON"}},
+        {"PlanFaktur", "Numer faktury", "d/7", {"ZAKUP"}},
+        {"PlanParagonow", "Numer paragonu", "P1", {"FISKALNY"}},
+        {"PlanParagonow", "Kontrahent", "para", {"PARAGON"}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.register_ + ": " + one.place);
+        Screen list = openWindow(one.register_);
+        list.key(Key::F9);
+        Screen search = window("Wyszukiwanie").choose("Szukaj w", one.place).type("Tekst", one.text);
+        for (const std::string& customer : one.found) {
+            search.press("Szukaj");
+            EXPECT_EQ(list.grid().current("Kontrahent"), customer);
+        }
+        search.close();
+        list.close();
+    }
 }
 
 TEST_F(Registers, AnEmptyListTakesEveryActionQuietly) {

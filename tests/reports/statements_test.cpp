@@ -106,6 +106,7 @@ TEST_F(Statements, AbcRanksTheDefaultWarehouseAndSumsItsClasses) {
     abc.key(Key::F6);
     EXPECT_EQ(rowsOf(top(), {"Klasa", "Liczebność", "Wartość", "Udział wartości"}),
               (Texts{"A|2|39,96|100,00%", "B|0|0,00|0,00%", "C|0|0,00|0,00%"}));
+    EXPECT_EQ(top().grid().background(1), (Color{235, 235, 235}));
     top().press("Drukuj");
     EXPECT_THAT(readPreview(), HasSubstr("od 06.03.2025"));
     top().press("OK");
@@ -191,6 +192,12 @@ TEST_F(Statements, SlowMovingStockIsAgedByItsLatestReceipts) {
     EXPECT_EQ(rowsOf(report, {"Indeks", "Ilość towaru zakupionego 45-45 dni temu"}), Texts{"DESKA|100,000"});
     report.key(Key::F6);
     EXPECT_TRUE(top().has("Wartość towaru zakupionego od 30 do 44 dni temu"));
+    top().press("Anuluj");
+
+    report.key(Key::F2);
+    top().press("OK");
+    EXPECT_EQ(report.title(), "Zestawienie towarów trudno zbywalnych [Spichrz 01 Główny]");
+    EXPECT_EQ(report.grid().column("Indeks"), Texts{"KLEJ"});
 }
 
 }  // namespace

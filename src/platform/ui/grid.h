@@ -38,6 +38,8 @@ struct ColumnOptions {
     bool frozen = false;
     /// Added up on the printout.
     bool summed = false;
+    /// The cells' background where the row has none of its own.
+    std::optional<Color> background;
     /// Over a query, what a click on the heading sorts by; a field's column sorts by its field.
     std::vector<SortKey> order;
 };

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "platform/storage/batch.h"
 #include "sample_tables.h"
 
@@ -92,6 +94,39 @@ TEST_F(DbfFiles, AnIndependentReaderSeesEveryKindOfFieldAtOnce) {
     EXPECT_EQ(readIndependently("2025/HEADERS.dbf"), "2025|2||None|2\n");
 }
 
+// Steps of many rows take other ways to the files than those of a few.
+TEST_F(DbfFiles, StepsOfManyRowsReachTheirOwnRecords) {
+    std::vector<Row> rows;
+    for (int number = 0; number < 300; ++number) rows.push_back(header(2024, number));
+    // More than are written through a chunk at a time.
+    for (int number = 0; number < 4200; ++number) rows.push_back(item(fmt::format("I{:04}", number)));
+    appendAll(rows);
+    updateAll(from(items), [](Row& row) { row[NAZWA] = row[INDEX] + row[INDEX]; });
+    updateAll(from(headers).where(NUMER >= 100), [](Row& row) { row[ROK] = 2025; });
+    {
+        Transaction step;
+        removeAll(from(items).where(INDEX == "I0001"));
+        append(item("Z", "ZZ"));
+        step.commit();
+    }
+
+    const auto lines = [&](const std::string& name) {
+        std::vector<std::string> read;
+        std::istringstream text(readIndependently(name));
+        for (std::string line; std::getline(text, line);) read.push_back(line);
+        return read;
+    };
+    const std::vector<std::string> items = lines("ITEMS.dbf");
+    ASSERT_EQ(items.size(), 4200);
+    EXPECT_EQ(items[0], "I0000|I0000I0000|None|0.0|0.0|None|False|0|1");
+    EXPECT_EQ(items[1], "I0002|I0002I0002|None|0.0|0.0|None|False|0|3");
+    EXPECT_EQ(items[4198], "I4199|I4199I4199|None|0.0|0.0|None|False|0|4200");
+    EXPECT_EQ(items.back(), "Z|ZZ|None|0.0|0.0|None|False|0|4201");
+    EXPECT_EQ(lines("2024/HEADERS.dbf").size(), 100);
+    EXPECT_EQ(lines("2025/HEADERS.dbf").size(), 200);
+    EXPECT_EQ(lines("2025/HEADERS.dbf").front(), "2025|100||None|101");
+}
+
 TEST_F(DbfFiles, TheStepsOfABatchReachTheFilesAtItsEndOrAfterACrash) {
     {
         const StepBatch batch;
@@ -177,6 +212,28 @@ TEST_F(DbfFiles, ARecordAddedByAnotherToolWhileWeWorkIsNotOverwritten) {
     update(first, [](Row& row) { row[INDEX] = "Z"; });
     storage.reopen();
     EXPECT_EQ(indexes(), "Z C B");
+}
+
+TEST_F(DbfFiles, OneStepThatChangesScatteredRowsWritesEachOverItsOwnRecord) {
+    std::string expected;
+    for (int n = 0; n < 40; ++n) {
+        const Row row = append(item("I" + std::to_string(n)));
+        if (n % 7 == 5) {
+            remove(row);
+        } else {
+            expected += "I" + std::to_string(n) + (n % 3 == 0 || n > 33 ? "|nowa\n" : "|\n");
+        }
+    }
+    updateAll(from(items), [](Row& row) {
+        const int n = std::stoi(row[INDEX].substr(1));
+        if (n % 3 == 0 || n > 33) row[NAZWA] = "nowa";
+    });
+
+    std::string shown;
+    std::istringstream lines(readIndependently("ITEMS.dbf"));
+    for (std::string line; std::getline(lines, line);)
+        shown += line.substr(0, line.find('|', line.find('|') + 1)) + "\n";
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(DbfFiles, ARebuildNeedsTheFolderToItself) {

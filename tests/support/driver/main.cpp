@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include "support/driver/sanitizers.h"
 #include "support/driver/scenario.h"
@@ -9,7 +11,11 @@
 namespace sp::test {
 namespace {
 
-constexpr unsigned secondsToATest = 120;
+/// SPICHRZ_TEST_SECONDS gives a long run more.
+unsigned secondsToATest() {
+    const char* seconds = std::getenv("SPICHRZ_TEST_SECONDS");
+    return seconds ? static_cast<unsigned>(std::stoul(seconds)) : 120;
+}
 
 // The process is lost anyway, so it is worth the risk of allocating in a signal handler.
 void reportDeath(int signal) {
@@ -24,7 +30,7 @@ void reportDeath(int signal) {
 class Watchdog : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         forgetSteps();
-        alarm(secondsToATest);
+        alarm(secondsToATest());
     }
     void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
 };

@@ -1,5 +1,7 @@
 #include "platform/storage/dbf/dbf_backend.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <unistd.h>
 

@@ -1,5 +1,9 @@
 #include "platform/storage/dbf/journal.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "platform/storage/dbf/dbf_file.h"
@@ -7,6 +11,13 @@
 
 namespace sp::storage {
 namespace {
+
+/// Past this many records of a file for each changed row, bisecting for the rows costs less than reading the file.
+constexpr std::int64_t rowsPerPass = 64;
+/// From this many rows of a file on, those that lie close together in their numbers are read in one statement.
+constexpr std::int64_t rowsReadTogether = 256;
+/// At most so many records are held in memory at once.
+constexpr std::size_t rowsInMemory = 4096;
 
 /// Finds the record that carries a row's number. Records nearly always lie in the order of their numbers; when one
 /// does not, or the file cannot be trusted, the whole file is read.
@@ -26,13 +37,41 @@ public:
         return found == places_->end() ? std::nullopt : std::optional(found->second);
     }
 
+    /// The record at a place that `find` answered, read once.
+    std::string record(std::int64_t place) {
+        if (last_ && last_->first == place) return std::exchange(last_, std::nullopt)->second;
+        return file_.read(place);
+    }
+
 private:
+    /// Rows are asked for in the order of their numbers, so each lies after the one before, and mostly close to it:
+    /// after the first, the search gallops from there before it halves, and a bulk change reads a few records per row,
+    /// not a score.
     std::optional<std::int64_t> bisect(RowId id) {
-        for (std::int64_t low = 0, high = file_.count(); low < high;) {
+        std::int64_t low = next_;
+        std::int64_t high = file_.count();
+        const auto hit = [&](std::int64_t place, const std::string& record) -> std::optional<std::int64_t> {
+            if (file_.deleted(place, record)) return std::nullopt;
+            next_ = place + 1;
+            last_ = {place, record};
+            return place;
+        };
+        for (std::int64_t step = 1; next_ > 0 && low + step - 1 < high; step *= 2) {
+            const std::int64_t probe = low + step - 1;
+            const std::string record = file_.read(probe);
+            const RowId there = DbfFile::idIn(record, column_);
+            if (there == id) return hit(probe, record);
+            if (there > id) {
+                high = probe;
+                break;
+            }
+            low = probe + 1;
+        }
+        while (low < high) {
             const std::int64_t middle = (low + high) / 2;
             const std::string record = file_.read(middle);
             const RowId there = DbfFile::idIn(record, column_);
-            if (there == id) return file_.deleted(middle, record) ? std::nullopt : std::optional(middle);
+            if (there == id) return hit(middle, record);
             if (there < id) {
                 low = middle + 1;
             } else {
@@ -63,6 +102,9 @@ private:
     DbfFile& file_;
     const DbfFile::Column& column_;
     std::optional<std::unordered_map<RowId, std::int64_t>> places_;
+    /// Where the search for the next row starts.
+    std::int64_t next_ = 0;
+    std::optional<std::pair<std::int64_t, std::string>> last_;
 };
 
 }  // namespace
@@ -102,27 +144,60 @@ KnownFile Journal::writeFile(const std::string& path, const std::string& table, 
     DbfFile file(fullPath, known.records);
     std::vector<const DbfFile::Column*> columns;
     for (const AnyField& field : fields) columns.push_back(&file.column(field));
-    RecordFinder finder(file, trusted);
+    // Bisecting reads a score of records for each row; for many rows one pass over the file reads fewer.
+    const auto stored = std::ranges::count_if(rows, [](const Pending& row) { return !row.fresh; });
+    RecordFinder finder(file, trusted && stored * rowsPerPass < known.records);
 
-    const std::string select = fmt::format("SELECT {} FROM {} WHERE ID = $1", columnList(fields), identifier(table));
-    for (const Pending& row : rows) {
-        const auto place = finder.find(row.id, row.fresh);
-        std::string record = place ? file.read(*place) : file.blankRecord();
-        bool here = false;
-        copy_.run(select, {numberCell(row.id)}, [&](const Answer& answer) {
-            here = !layout.yearField() || fileOf(table, answer.number(*layout.yearField())) == path;
-            for (int at = 0; here && at < std::ssize(fields); ++at) {
-                if (isText(fields[at].kind)) {
-                    file.putText(record, *columns[at], answer.text(at));
-                } else {
-                    file.putNumber(record, *columns[at], fields[at], answer.number(at));
-                }
+    // The row as the copy holds it goes into its record; a row that is not in this file leaves the record deleted.
+    const auto fill = [&](std::string& record, const Answer& answer) {
+        const bool here = !layout.yearField() || fileOf(table, answer.number(*layout.yearField())) == path;
+        for (int at = 0; here && at < std::ssize(fields); ++at) {
+            if (isText(fields[at].kind)) {
+                file.putText(record, *columns[at], answer.text(at));
+            } else {
+                file.putNumber(record, *columns[at], fields[at], answer.number(at));
             }
-        });
-        // Even a row that was gone before it came here gets a record, which keeps its number from being reused.
-        file.putNumber(record, *columns.back(), idField, row.id);
+        }
+        return here;
+    };
+    // Even a row that was gone before it came here gets a record, which keeps its number from being reused.
+    const auto put = [&](std::optional<std::int64_t> place, std::string& record, RowId id, bool here) {
+        file.putNumber(record, *columns.back(), idField, id);
         DbfFile::setDeleted(record, !here);
         file.write(place.value_or(file.count()), record);
+    };
+
+    const std::string select = fmt::format("SELECT {} FROM {} WHERE ID = $1", columnList(fields), identifier(table));
+    const std::string range =
+        fmt::format("SELECT {} FROM {} WHERE ID >= $1 AND ID <= $2", columnList(fields), identifier(table));
+    // Rows that lie close together in their numbers are read from the copy a chunk at a time.
+    for (std::size_t start = 0; start < rows.size(); start += rowsInMemory) {
+        const std::span<const Pending> chunk = rows.subspan(start, std::min(rows.size() - start, rowsInMemory));
+        if (std::ssize(chunk) >= rowsReadTogether && 2 * std::ssize(chunk) > chunk.back().id - chunk.front().id) {
+            std::vector<std::optional<std::int64_t>> places;
+            std::vector<std::string> records;
+            std::unordered_map<RowId, std::size_t> at;
+            for (const Pending& row : chunk) {
+                at.emplace(row.id, places.size());
+                places.push_back(finder.find(row.id, row.fresh));
+                records.push_back(places.back() ? finder.record(*places.back()) : file.blankRecord());
+            }
+            std::vector<bool> here(chunk.size());
+            copy_.run(range, {numberCell(chunk.front().id), numberCell(chunk.back().id)}, [&](const Answer& answer) {
+                const auto found = at.find(answer.number(std::ssize(fields) - 1));
+                if (found != at.end()) here[found->second] = fill(records[found->second], answer);
+            });
+            for (std::size_t row = 0; row < chunk.size(); ++row)
+                put(places[row], records[row], chunk[row].id, here[row]);
+            continue;
+        }
+        for (const Pending& row : chunk) {
+            const auto place = finder.find(row.id, row.fresh);
+            std::string record = place ? finder.record(*place) : file.blankRecord();
+            bool here = false;
+            copy_.run(select, {numberCell(row.id)}, [&](const Answer& answer) { here = fill(record, answer); });
+            put(place, record, row.id, here);
+        }
     }
     file.sync();
     return {table, tableFileStamp(fullPath), file.count(), known.doubtful || !trusted};

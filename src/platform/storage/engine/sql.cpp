@@ -105,9 +105,16 @@ public:
             follow(*after, after == query_.after.rbegin() ? part : Part::All);
             out_ << " AND ";
         }
+        const bool driven = std::ranges::any_of(conjuncts_, [&](const Node* node) {
+            const auto* linked = std::get_if<Node::Linked>(&node->form);
+            return linked && drives(*linked);
+        });
         for (const Node* node : conjuncts_) {
             if (const auto* linked = std::get_if<Node::Linked>(&node->form); linked && drives(*linked)) {
                 writeDriving(*linked);
+            } else if (driven && copiedIntoDriving(*node)) {
+                // Asked again out here, it may lead SQLite into an index that holds far more rows.
+                continue;
             } else {
                 write(node);
             }
@@ -377,6 +384,14 @@ private:
         const bool byId = std::ranges::any_of(
             conjuncts_, [](const Node* node) { return std::holds_alternative<Node::Id>(node->form); });
         return !byId && reach(fixed) < 2 && reach(fixedOrLinked) > reach(fixed);
+    }
+
+    /// The equalities that `writeDriving` asks of the rows it finds.
+    bool copiedIntoDriving(const Node& node) const {
+        const auto* equal = std::get_if<Node::WithValue>(&node.form);
+        if (!equal || equal->comparison != Comparison::Equal || own(equal->field).kind == Kind::Decimal) return false;
+        const auto cell = toCell(own(equal->field), equal->value);
+        return cell && inCodePage(cell->text);
     }
 
     /// A join, since SQLite takes `(a, b) IN (...)` only as far into an index as the fields are of one type.

@@ -46,7 +46,8 @@ public:
         }
         if (role != Qt::BackgroundRole && role != Qt::ForegroundRole) return {};
         const RowColors colors = grid.colors(index.row());
-        const std::optional<Color> color = role == Qt::BackgroundRole ? colors.background : colors.text;
+        std::optional<Color> color = role == Qt::BackgroundRole ? colors.background : colors.text;
+        if (!color && role == Qt::BackgroundRole) color = grid.columns[index.column()].options.background;
         return color ? QVariant(QBrush(toQt(*color))) : QVariant();
     }
 
@@ -325,7 +326,8 @@ void GridView::paintEvent(QPaintEvent* event) {
 
 void GridView::paintCell(QPainter& painter, const QRect& rect, int row, int column) {
     const RowColors colors = grid_->colors(row);
-    QColor background = colors.background ? toQt(*colors.background) : row % 2 ? stripeColor : QColor(Qt::white);
+    const std::optional<Color> own = colors.background ? colors.background : grid_->columns[column].options.background;
+    QColor background = own ? toQt(*own) : row % 2 ? stripeColor : QColor(Qt::white);
     QColor ink = colors.text ? toQt(*colors.text) : QColor(Qt::black);
     if (row == currentRow_) {
         const bool strong = hasFocus() && (!grid_->editors || column == currentIndex().column());

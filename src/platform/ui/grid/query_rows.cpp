@@ -1,6 +1,7 @@
 #include "platform/ui/grid/query_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/storage/query_sort.h"
 #include "platform/storage/storage.h"

@@ -1,0 +1,103 @@
+#include "host/menu.h"
+#include "host/main_window.h"
+#include "module/window_table.h"
+#include "platform/ui/application.h"
+#include "platform/values/text.h"
+#include "support/firm.h"
+
+namespace sp::test {
+namespace {
+
+using testing::Contains;
+
+class MainMenu : public FirmTest {
+protected:
+    void SetUp() override {
+        FirmTest::SetUp();
+        act([this] { mainWindow.emplace(application()); });
+    }
+    void TearDown() override {
+        FirmTest::TearDown();
+        act([this] { mainWindow.reset(); });
+    }
+
+    /// The entries that open something, as paths.
+    static std::vector<Texts> entries() {
+        std::vector<Texts> paths;
+        for (const Application::MenuEntry& entry : sp::mainMenu({})) {
+            if (!entry.path.back().empty() && entry.path.back() != "Koniec") paths.push_back(entry.path);
+        }
+        return paths;
+    }
+
+    /// What is on top once it has been asked for: `window "…"`, `dialog "…"`, or a box with its text. Empty when
+    /// nothing came up. All is closed again afterwards.
+    static std::string outcomeOf(const std::function<void()>& ask) {
+        ask();
+        const std::string screen = describeScreen();
+        const std::string outcome =
+            screen.starts_with("On the screen") ? text::trim(text::split(screen, '\n').at(1)) : std::string();
+        if (outcome.starts_with("file dialog")) {
+            chooseFile("");
+        } else if (const auto box = boxOnTop()) {
+            box->kind == "question" ? answerNo(box->text) : answer(box->text, "OK");
+        }
+        act(Application::zamknijOkna);
+        return outcome;
+    }
+
+    std::optional<MainWindow> mainWindow;
+};
+
+std::string joined(const Texts& path) {
+    return text::join(path, " / ");
+}
+
+TEST_F(MainMenu, EveryEntryOpensItsWindowOrGivesItsReason) {
+    // Only these two answer with a box: a file is asked for, and schemes need the firm to post by them.
+    const std::map<std::string, std::string> boxes = {
+        {"Sprzedaż / Import faktury z pliku INI", "file dialog \"Otwórz plik importu...\""},
+        {"Kartoteki i ustawienia / Sprzedaż i spichrz / Schematy księgowań", "question \"Z funkcjonalności tej"},
+    };
+    const auto paths = entries();
+    ASSERT_GT(paths.size(), 60U);
+
+    for (const Texts& path : paths) {
+        const std::string outcome = outcomeOf([&] { mainMenu(path); });
+
+        const auto expected = boxes.find(joined(path));
+        if (expected != boxes.end()) {
+            EXPECT_TRUE(outcome.starts_with(expected->second)) << joined(path) << ": " << outcome;
+        } else {
+            EXPECT_TRUE(outcome.starts_with("window ") || outcome.starts_with("dialog "))
+                << joined(path) << ": " << outcome;
+        }
+    }
+}
+
+TEST_F(MainMenu, EveryWindowThatTheHostOpensByNameIsOnIt) {
+    std::set<std::string> onTheMenu;
+    for (const Texts& path : entries()) onTheMenu.insert(outcomeOf([&] { mainMenu(path); }));
+
+    for (const WindowClass& windowClass : windowClasses()) {
+        const std::string outcome = outcomeOf([&] { startWindow(windowClass.name); });
+
+        EXPECT_FALSE(outcome.empty()) << windowClass.name;
+        EXPECT_THAT(onTheMenu, Contains(outcome)) << windowClass.name;
+    }
+}
+
+TEST_F(MainMenu, SchemesLeadToTheOptionThatTheyNeedAndOpenOnceItIsTicked) {
+    const Texts schemes = {"Kartoteki i ustawienia", "Sprzedaż i spichrz", "Schematy księgowań"};
+
+    mainMenu(schemes);
+    answerYes("Z funkcjonalności tej nie będzie można skorzystać");
+    window("Opcje").tick("Księguj dokumenty przy użyciu schematów księgowych").press("OK");
+    mainMenu(schemes);
+
+    EXPECT_EQ(top().title(), "Schematy księgowań");
+    EXPECT_TRUE(oFirma().KsiegujPrzyUzyciuSchematowKsiegowych);
+}
+
+}  // namespace
+}  // namespace sp::test
