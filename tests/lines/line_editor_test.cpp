@@ -113,6 +113,9 @@ TEST_F(LineEditor, UnshownStoresTheExemptionBasisAndAsMuchOfANameAsFits) {
 TEST_F(LineEditor, TakesAPriceLevelFromThePopUp) {
     firm.goods(board).price(17, 2);
     Screen editor = add(firm.document("WZ")).press("Ceny sprzedaży");
+    // Below the field, a hundred units to its left, so that it stays over the editor.
+    const int shift = editor.left("Cena sprzedaży netto") - top().left();
+    EXPECT_TRUE(shift >= 100 && shift <= 150) << shift;
     top().press("Wybierz: Cena sprzedaży 2");
     EXPECT_EQ(editor.value("Cena z rabatem"), "17,00");
 }

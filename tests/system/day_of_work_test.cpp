@@ -1,5 +1,7 @@
 // A day of a busy clerk, at random: receipts, issues, changed and removed lines, deleted documents, corrections,
-// invoices and postings, all through the real windows. After every step the books must still add up.
+// invoices and postings, all through the real windows. After every step the books must still add up, and at the end
+// of the day a stocktaking sheet must split the stock as the stock at a date values it, and the statements must add up
+// to the documents.
 //
 // SPICHRZ_DAY_STEPS sets the number of steps (60 by default) and SPICHRZ_DAY_SEED the seed; the test prints a digest
 // of the rows it leaves, which is the same on both storages for the same seed.
@@ -7,6 +9,9 @@
 #include <random>
 
 #include "data/document_tables.h"
+#include "data/ledger_tables.h"
+#include "data/stocktaking_tables.h"
+#include "goods/stock_valuation.h"
 #include "platform/values/text.h"
 #include "suite/business/document_values.h"
 #include "suite/business/stock.h"
@@ -21,6 +26,8 @@ int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::stoi(value) : fallback;
 }
+
+constexpr char priceChange[] = "Korekta ceny o kwotę";
 
 const std::vector<std::string> goods = {"DESKA", "LISTWA", "KLEJ", "GWOŹDZIE", "FARBA"};
 
@@ -101,7 +108,15 @@ protected:
         if (correction->isOpen() && correction->has("Koryguj") && correction->grid().rowCount() > 0) {
             correction->grid().select(any(correction->grid().rowCount()));
             correction->press("Koryguj");
-            if (top().title() != correction->title()) confirmLine(top(), {.quantity = std::to_string(any(4))});
+            if (top().title() != correction->title()) {
+                Screen line = top();
+                // A line's price or its quantity is corrected, not both at once.
+                if (line.has(priceChange) && line.enabled(priceChange) && chance(40)) {
+                    line.type(priceChange, std::to_string(any(5) - 2)).press("OK");
+                } else {
+                    confirmLine(line, {.quantity = std::to_string(any(4))});
+                }
+            }
             dismissDialogs(*correction);
         }
         finish(correction);
@@ -201,6 +216,58 @@ protected:
         for (const std::string& item : goods) EXPECT_EQ(firm.stockOf(item), journal[Item(item)]) << item;
     }
 
+    /// A stocktaking sheet splits each item's stock into its receipt layers: its rows add up to the stock, and to the
+    /// value that the stock at a date gives it.
+    void checkTheSheet() {
+        Screen sheet = openWindow("PlanRemanentu").key(Key::F2);
+        top().tick("Wszystkie spichrzy", false).press("OK");
+        std::map<std::string, std::pair<Decimal, Decimal>> rows;
+        for (const Row& row : from(remanent::table).rows()) {
+            auto& [quantity, value] = rows[text::trim(row[sheet::INDEX])];
+            quantity += row[sheet::ILOSC];
+            value += zaokraglij(row[sheet::ILOSC] * row[sheet::CENA], 2);
+        }
+        for (const std::string& item : goods) {
+            const Row stored = firm.goodsRow(item);
+            const StanSpichrzowy valued = dlaTowaru(stored, StockOnDay(today(), stored));
+            EXPECT_EQ(rows[item].first, valued.STAN) << item;
+            EXPECT_EQ(rows[item].second, valued.WARTOSC_SM) << item;
+        }
+        sheet.close();
+    }
+
+    /// The statements add up, line by line, and the ledger, entry by entry, to what the documents themselves say they
+    /// are worth.
+    void checkTheStatements() {
+        const auto netOf = [](std::initializer_list<const char*> symbols) {
+            Decimal net;
+            for (const char* symbol : symbols) {
+                for (const Row& header : from(obrotyd::table).where(obrotyd::SYMBOL == symbol).rows()) {
+                    net += header[obrotyd::WARTOSC_D];
+                }
+            }
+            return net;
+        };
+        const auto totalOf = [](const char* className, const char* title, const char* heading) {
+            openWindow(className).press("Utwórz");
+            if (const std::optional<Box> box = boxOnTop(); box && text::contains(box->text, "usługi dla zaliczek")) {
+                answerNo("");
+            }
+            Screen statement = window(title);
+            const std::optional<Decimal> total =
+                Decimal::parse(text::replace(statement.grid().cell(-1, heading), ",", "."));
+            statement.close();
+            return total.value_or(Decimal(-1));
+        };
+        EXPECT_EQ(totalOf("RaportSprzedazy", "Zestawienie sprzedaży", "Wartość sprzedaży netto"), netOf({"WZ", "KWZ"}));
+        Decimal posted;
+        for (const Row& header : from(obrotyd::table).where(obrotyd::STAN == posting_state::posted).rows()) {
+            posted += header[obrotyd::WARTOSC_D];
+        }
+        EXPECT_EQ(from(ksiega::table).sum(ksiega::NETTO), posted);
+        EXPECT_EQ(totalOf("RaportZakupow", "Zestawienie zakupów", "Wartość zakupu netto"), netOf({"PZ", "KPZ"}));
+    }
+
     static std::string show(const Value& value) {
         return std::visit(
             [](const auto& each) -> std::string {
@@ -239,6 +306,8 @@ TEST_F(DayOfWork, TheBooksAddUpAfterEveryStep) {
         step();
         checkTheBooks(done);
     }
+    checkTheSheet();
+    checkTheStatements();
     std::cout << "Documents: " << from(obrotyd::table).count() << ", refusals: " << refusals_.size()
               << ", digest: " << digest() << "\n";
     if (std::getenv("SPICHRZ_DAY_REFUSALS")) {

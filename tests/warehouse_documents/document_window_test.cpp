@@ -316,7 +316,12 @@ TEST_F(WarehouseDocuments, ACorrectionOfAReceiptTakesNoNewLineButItsNotesCountAs
     expectError("Nie można dodać nowej pozycji do korekty paragonu");
 
     correction.press("Uwagi");
-    top().type("Powód korekty", " ").type("Było", "ul. Polna").type("Winno być", "ul. Leśna").press("OK");
+    top()
+        .type("Powód korekty", " ")
+        .type("Było", "ul. Polna")
+        .type("Winno być", "ul. Leśna")
+        .screenshot("notes-correction");
+    top().press("OK");
     expectError("Proszę wypełnić powód korekty");
     top().type("Powód korekty", "Adres").press("OK");
 
