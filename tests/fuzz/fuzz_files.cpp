@@ -1,19 +1,42 @@
 #include "fuzz_files.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace sp::fuzz {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view scratchPrefix = "spichrz-fuzz-";
+
+/// libFuzzer ends a run without the handlers of atexit, so each process clears what ended ones left.
+void removeLeftovers() {
+    std::error_code error;
+    std::vector<fs::path> ended;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), error)) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with(scratchPrefix)) continue;
+        const int owner = std::atoi(name.c_str() + scratchPrefix.size());
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) ended.push_back(entry.path());
+    }
+    for (const fs::path& folder : ended) fs::remove_all(folder, error);
+}
+
+}  // namespace
+
 const fs::path& scratch() {
     static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("spichrz-fuzz-" + std::to_string(::getpid()));
+        removeLeftovers();
+        fs::path made = fs::temp_directory_path() / (std::string(scratchPrefix) + std::to_string(::getpid()));
         fs::remove_all(made);
         fs::create_directories(made);
         std::atexit([] { fs::remove_all(scratch()); });
