@@ -197,6 +197,21 @@ TEST_F(LineEditor, OpensOneAtATimeAndDropsTheLineItNeverFilled) {
     EXPECT_EQ(firm.lines(sale).size(), 1U);
 }
 
+TEST_F(LineEditor, ClosesWhenTheServerWasLostAndLetsTheWorkstationWriteAgain) {
+    if (!TestStorage::onServer()) GTEST_SKIP() << "runs with the tests on PostgreSQL";
+    const DocumentKey sale = firm.document("WZ").line(board, 1, 20);
+    Screen editor = add(sale);
+    firm.storage().loseConnection();
+    // Its record of the stock it holds went with the connection, and no write is taken while it lasts.
+    editor.press("Anuluj");
+    expectError("Połączenie z serwerem bazy danych zostało przerwane");
+    EXPECT_FALSE(isOpen(title));
+
+    add(sale).type("Ilość", "2").press("OK");
+    EXPECT_EQ(firm.stockOf(board), 7);
+    EXPECT_EQ(firm.lines(sale).size(), 3U) << "The line that could not go stays without a quantity.";
+}
+
 TEST_F(LineEditor, MarkupAndPricesFollowEachOther) {
     changeSettings([](Settings& all) { all.SystemMarz = true; });
     Screen editor = add(firm.document("PZ").gross());
