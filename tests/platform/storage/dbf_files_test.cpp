@@ -38,12 +38,15 @@ protected:
 
     /// What another tool does: a copy of the last record under another index, its record number and all.
     void appendAsAnotherTool(char index) const {
-        std::string bytes = read("ITEMS.dbf");
+        appendAsAnotherTool("ITEMS.dbf", [&](std::string& record) { record[1] = index; });
+    }
+    void appendAsAnotherTool(const std::string& name, const std::function<void(std::string&)>& edit) const {
+        std::string bytes = read(name);
         const int size = static_cast<unsigned char>(bytes[10]) + 256 * bytes[11];
         std::string record = bytes.substr(bytes.size() - 1 - size, size);
-        record[1] = index;
+        edit(record);
         ++bytes[4];
-        write("ITEMS.dbf", bytes.insert(bytes.size() - 1, record));
+        write(name, bytes.insert(bytes.size() - 1, record));
     }
 
     /// A line for each record, as python3-dbfread sees it.
@@ -313,6 +316,25 @@ TEST_F(DbfFiles, ADamagedFileIsNamedAndLeftAsItIs) {
     }
     storage.reopen();
     EXPECT_EQ(indexes(), "A B");
+}
+
+// The rebuild adapts sound files only once it has read every file of the folder.
+TEST_F(DbfFiles, AFolderThatIsRefusedKeepsItsFilesAsTheyWere) {
+    append(header(2025, 1));
+    append(item("A"));
+    storage.close();
+    appendAsAnotherTool("2025/HEADERS.dbf", [](std::string& record) { record[9] = '2'; });
+    const std::string headersFile = read("2025/HEADERS.dbf");
+    const std::string itemsFile = read("ITEMS.dbf");
+    write("ITEMS.dbf", itemsFile.substr(0, 100));
+
+    EXPECT_THAT(failureOf([&] { storage.reopen(); }), HasSubstr("ITEMS.dbf jest uszkodzony"));
+    EXPECT_EQ(read("2025/HEADERS.dbf"), headersFile);
+
+    write("ITEMS.dbf", itemsFile);
+    storage.reopen();
+    EXPECT_THAT(column(from(headers), NUMER), ElementsAre(1, 2));
+    EXPECT_NE(read("2025/HEADERS.dbf"), headersFile);
 }
 
 TEST_F(DbfFiles, AFullDiskFailsTheStepAndHarmsNothing) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/driver/sanitizers.h"
 #include "support/driver/scenario.h"
 #include "support/driver/steps.h"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new sp::test::Watchdog);
     std::signal(SIGALRM, sp::test::reportDeath);
-#ifndef __SANITIZE_ADDRESS__
+// The address sanitizer reports these itself, with the stack.
+#ifndef SPICHRZ_ADDRESS_SANITIZER
     std::signal(SIGSEGV, sp::test::reportDeath);
     std::signal(SIGABRT, sp::test::reportDeath);
 #endif

@@ -10,6 +10,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/qt/edge.h"
+#include "support/driver/sanitizers.h"
 
 namespace sp::test {
 namespace {
@@ -28,13 +29,13 @@ struct Stack {
 
 // The address sanitizer must be told of every switch of stacks, or a throw makes it report sound code.
 void leaveFor([[maybe_unused]] const Stack& stack, [[maybe_unused]] void** frames) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef SPICHRZ_ADDRESS_SANITIZER
     __sanitizer_start_switch_fiber(frames, stack.bottom, stack.size);
 #endif
 }
 
 void arriveFrom([[maybe_unused]] Stack& stack, [[maybe_unused]] void* frames) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef SPICHRZ_ADDRESS_SANITIZER
     __sanitizer_finish_switch_fiber(frames, &stack.bottom, &stack.size);
 #endif
 }

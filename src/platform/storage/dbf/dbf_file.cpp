@@ -193,10 +193,17 @@ const Column* DbfFile::find(std::string_view name) const {
 }
 
 const Column& DbfFile::column(const AnyField& field) const {
-    const Column* found = find(field.name);
+    const Column* found = columnIfAny(field);
     if (!found) file_.throwDamaged(fmt::format("brak pola {}", field.name));
-    if (found->type != columnFor(field).type) file_.throwDamaged(fmt::format("pole {} jest innego typu", field.name));
     return *found;
+}
+
+const Column* DbfFile::columnIfAny(const AnyField& field) const {
+    const Column* found = find(field.name);
+    if (found && found->type != columnFor(field).type) {
+        file_.throwDamaged(fmt::format("pole {} jest innego typu", field.name));
+    }
+    return found;
 }
 
 void DbfFile::rewrite(std::vector<Column> columns) {

@@ -29,6 +29,8 @@ public:
     std::int64_t count() const { return count_; }
     /// Throws `Failure` when the file lacks the field.
     const Column& column(const AnyField& field) const;
+    /// Null when the file lacks the field, which `prepare` would add; throws `Failure` when its type differs.
+    const Column* columnIfAny(const AnyField& field) const;
 
     std::string blankRecord() const { return std::string(recordSize_, ' '); }
     std::string read(std::int64_t place);

@@ -95,6 +95,7 @@ void Rebuild::run() {
     // A computed field may depend on any other table, so these come last, and in every table.
     for (const Table* table : tables_) recompute(*table);
     for (const Table* table : outdated_) createIndexes(*table, true);
+    for (const Table* table : outdated_) adapt(*table);
 }
 
 std::vector<Rebuild::File> Rebuild::filesOf(const Table& table) const {
@@ -125,7 +126,9 @@ void Rebuild::load(const Table& table) {
     const auto copyRecord = [&](const File& from, DbfFile& file, const auto& columns, std::int64_t place,
                                 std::string_view record, RowId id) {
         for (std::size_t at = 0; at + 1 < fields.size(); ++at) {
-            cells[at] = file.get(place, record, *columns[at], fields[at]);
+            // A field that the file lacks yet is blank, as it will be once the file has been adapted.
+            cells[at] = columns[at] ? file.get(place, record, *columns[at], fields[at])
+                                    : Cell{fields[at].kind, fields[at].decimals};
         }
         if (from.year && cells[*layout.yearField()].number != *from.year) {
             throw Failure(fmt::format("Rekord {} w pliku {} należy do roku {}, a leży w folderze innego roku.",
@@ -137,37 +140,55 @@ void Rebuild::load(const Table& table) {
     };
     const auto columnsOf = [&](const DbfFile& file) {
         std::vector<const DbfFile::Column*> columns;
-        for (const AnyField& field : fields) columns.push_back(&file.column(field));
+        for (const AnyField& field : fields) columns.push_back(file.columnIfAny(field));
         return columns;
     };
 
     // Records that another tool added have no number, or a copy of another's; they get theirs after all the rest.
     std::map<std::string, std::vector<std::int64_t>> unnumbered;
     for (const File& from : files) {
-        DbfFile::prepare(folder_ / from.path, fields);
+        // A missing file is created when the table is adapted.
+        if (stampOf(folder_ / from.path).empty()) continue;
         DbfFile file(folder_ / from.path);
         const auto columns = columnsOf(file);
         file.forEach([&](std::int64_t place, std::string_view record) {
-            const RowId id = DbfFile::idIn(record, *columns.back());
+            const RowId id = columns.back() ? DbfFile::idIn(record, *columns.back()) : 0;
             lastId = std::max(lastId, id);
             if (file.deleted(place, record)) return;
             if (id == 0 || !copyRecord(from, file, columns, place, record, id)) unnumbered[from.path].push_back(place);
         });
     }
     for (const File& from : files) {
+        if (unnumbered[from.path].empty()) continue;
         DbfFile file(folder_ / from.path);
         const auto columns = columnsOf(file);
+        Renumbering& numbers = renumbered_[from.path];
         for (const std::int64_t place : unnumbered[from.path]) {
-            std::string record = file.read(place);
-            copyRecord(from, file, columns, place, record, ++lastId);
-            file.putNumber(record, *columns.back(), idField, lastId);
-            file.write(place, record);
+            copyRecord(from, file, columns, place, file.read(place), ++lastId);
+            numbers.emplace_back(place, lastId);
         }
-        if (!unnumbered[from.path].empty()) file.sync();
-        rememberFile(copy_, from.path, {name.text, tableFileStamp(folder_ / from.path), file.count()});
     }
     copy_.run("INSERT OR REPLACE INTO _tables VALUES ($1, $2, $3, $4)",
               {name, textCell(description), textCell(definitionOf(table)), numberCell(lastId)});
+}
+
+void Rebuild::adapt(const Table& table) {
+    const Layout layout(Layout::describe(table));
+    for (const File& from : filesOf(table)) {
+        const fs::path path = folder_ / from.path;
+        DbfFile::prepare(path, layout.fields());
+        DbfFile file(path);
+        if (const auto numbers = renumbered_.find(from.path); numbers != renumbered_.end()) {
+            const DbfFile::Column& column = file.column(idField);
+            for (const auto& [place, id] : numbers->second) {
+                std::string record = file.read(place);
+                file.putNumber(record, column, idField, id);
+                file.write(place, record);
+            }
+            file.sync();
+        }
+        rememberFile(copy_, from.path, {std::string(table.name()), tableFileStamp(path), file.count()});
+    }
 }
 
 void Rebuild::createIndexes(const Table& table, bool ofComputedFields) {

@@ -21,15 +21,24 @@ private:
         std::optional<int> year;
     };
 
+    /// The places of records that get a record number of their own, with the numbers.
+    using Renumbering = std::vector<std::pair<std::int64_t, RowId>>;
+
     std::vector<File> filesOf(const Table& table) const;
+    /// Reads the files as they are, and changes none of them.
     void load(const Table& table);
     void createIndexes(const Table& table, bool ofComputedFields);
+    /// Brings the files to the declaration and writes the new record numbers: only once every file has been read, so
+    /// that a folder refused for one of them keeps them all as they were.
+    void adapt(const Table& table);
 
     Sqlite& copy_;
     std::filesystem::path folder_;
     std::vector<const Table*> tables_;
     std::vector<int> years_;
     std::vector<const Table*> outdated_;
+    /// By path.
+    std::map<std::string, Renumbering> renumbered_;
 };
 
 }  // namespace sp::storage
