@@ -1,6 +1,7 @@
 #include "system/day_of_work.h"
 
 #include "data/document_tables.h"
+#include "data/order_tables.h"
 #include "platform/values/text.h"
 #include "suite/business/document_values.h"
 #include "suite/business/stock.h"
@@ -19,19 +20,22 @@ std::map<GoodsKey, Decimal> stockTheGoods(Firm& firm) {
         firm.goods(item).stock(stock += 7).price(20).cost(12);
         opening[Item(item)] = stock;
     }
+    firm.warehouse("02").name("Plac");
+    firm.goods("STOL").price(99).madeOf(Item("DESKA"), 2).madeOf(Item("KLEJ"), 0.125_d);
+    opening[Item("STOL")] = 0;
     return opening;
 }
 
 std::string_view nameOf(ClerkStep step) {
-    static constexpr std::string_view names[] = {"receipt",        "issue",      "changeLine", "removeLine",
-                                                 "deleteDocument", "correction", "review"};
+    static constexpr std::string_view names[] = {"receipt",    "issue",  "changeLine", "removeLine", "deleteDocument",
+                                                 "correction", "review", "transfer",   "production", "order"};
     return names[static_cast<int>(step)];
 }
 
 bool mayRemove(ClerkStep step) {
     // A new document's line goes again when it is refused, and the header that is left without lines goes with it.
     return step == ClerkStep::removeLine || step == ClerkStep::deleteDocument || step == ClerkStep::receipt ||
-           step == ClerkStep::issue;
+           step == ClerkStep::issue || step == ClerkStep::transfer || step == ClerkStep::production;
 }
 
 namespace {
@@ -62,26 +66,38 @@ int Clerk::any(int count) {
 }
 
 void Clerk::step() {
-    const int chosen = any(10);
-    const ClerkStep kind = chosen < 2   ? ClerkStep::receipt
-                           : chosen < 5 ? ClerkStep::issue
-                           : chosen < 9 ? static_cast<ClerkStep>(chosen - 3)
-                                        : ClerkStep::review;
+    ClerkStep kind{};
+    do {
+        const int chosen = any(13);
+        kind = chosen < 2    ? ClerkStep::receipt
+               : chosen < 5  ? ClerkStep::issue
+               : chosen < 9  ? static_cast<ClerkStep>(chosen - 3)
+               : chosen < 10 ? ClerkStep::review
+               : chosen < 11 ? ClerkStep::transfer
+               : chosen < 12 ? ClerkStep::production
+                             : ClerkStep::order;
+    } while (leftOut.contains(kind));
     if (starting) starting(kind);
     switch (kind) {
-        case ClerkStep::receipt: return enter("PZ", "BETA");
-        case ClerkStep::issue: return enter("WZ", "ALFA");
+        case ClerkStep::receipt: enter("PZ", "BETA"); return;
+        case ClerkStep::issue: enter("WZ", "ALFA"); return;
         case ClerkStep::changeLine: return changeLine();
         case ClerkStep::removeLine: return removeLine();
         case ClerkStep::deleteDocument: return deleteDocument();
         case ClerkStep::correction: return correct();
         case ClerkStep::review: return review();
+        case ClerkStep::transfer: return transfer();
+        case ClerkStep::production: return produce();
+        case ClerkStep::order: return order();
     }
 }
 
-void Clerk::enter(const Symbol& symbol, std::string_view customer) {
+std::optional<DocumentKey> Clerk::enter(const Symbol& symbol, std::string_view customer) {
     startWindow("NowyDokumentSpichrzu");
-    if (dismissBoxes() > 0 || openWindows().empty()) return closeAll();
+    if (dismissBoxes() > 0 || openWindows().empty()) {
+        closeAll();
+        return std::nullopt;
+    }
     Screen document = top();
     document.choose("Symbol", symbol.text());
     if (onTop(document)) document.type("Kontrahent", customer);
@@ -89,20 +105,66 @@ void Clerk::enter(const Symbol& symbol, std::string_view customer) {
     for (int lines = 1 + any(3); lines > 0 && onTop(document); --lines) {
         const std::string& item = dayGoods[any(dayGoods.size())];
         const TypedLine typed{.quantity = quantity(symbol == "PZ" ? 9 : 6), .price = std::to_string(10 + any(20))};
+        // Goods move between warehouses at their cost, which the dialog gives.
+        const bool priced = symbol != "MM-";
         document.press("Dodaj");
         if (dismissBoxes() > 0 || !isOpen("Wybierz")) continue;
         // With several workstations the header is stored before its first line.
-        if (!taken && takingUp) tell(takingUp, *(taken = keyShown(document)));
+        if (!taken) tell(takingUp, *(taken = keyShown(document)));
         window("Wybierz").grid().select("Indeks", item).activate();
         if (dismissBoxes() > 0 || top().title() == document.title()) continue;
         Screen dialog = top();
-        dialog.type(priceCaption(dialog), typed.price);
+        if (priced) dialog.type(priceCaption(dialog), typed.price);
         if (onTop(dialog)) dialog.type(dialog.has("Zwrot") ? "Zwrot" : "Ilość", typed.quantity);
         if (onTop(dialog)) dialog.press("OK");
         if (dismissDialogs(document) && taken) tell(stored, *taken);
     }
     finish(document);
     if (taken) tell(stored, *taken);
+    return taken;
+}
+
+void Clerk::transfer() {
+    const std::optional<DocumentKey> issued = enter("MM-", "BETA");
+    // Most of what is sent is taken in at once; the rest waits in the register of transfers.
+    if (!issued || !chance(80)) return;
+    startWindow("PlanPrzesuniec");
+    if (dismissBoxes() > 0 || openWindows().empty()) return closeAll();
+    Screen transfers = top();
+    // The register lists the MM- after the MM+, by number: the newest comes last.
+    if (transfers.grid().rowCount() > 0) transfers.grid().select(transfers.grid().rowCount() - 1);
+    transfers.press("Utwórz MM+");
+    if (dismissBoxes() == 0 && top().title() != transfers.title()) {
+        Screen receipt = top();
+        receipt.type("Kontrahent", "BETA");
+        if (onTop(receipt)) receipt.type("Do spichrzu", "02");
+        if (onTop(receipt)) receipt.key(Key::F2);
+        dismissBoxes();
+    }
+    closeAll();
+    tell(stored, *issued);
+}
+
+void Clerk::produce() {
+    startWindow("WprowadzanieProdukcji");
+    if (dismissBoxes() > 0 || openWindows().empty()) return closeAll();
+    Screen production = top();
+    production.type("Kontrahent", "ALFA");
+    if (onTop(production)) production.press("Dodaj");
+    if (dismissBoxes() == 0 && top().title() != production.title()) {
+        top().grid().select("Indeks", "STOL").activate();
+        if (dismissBoxes() == 0 && top().title() != production.title()) {
+            Screen product = top();
+            product.type("Ilość", quantity(3));
+            if (onTop(product)) product.press("OK");
+        }
+        dismissDialogs(production);
+    }
+    if (onTop(production)) {
+        production.key(Key::F10);
+        dismissBoxes();
+    }
+    closeAll();
 }
 
 void Clerk::changeLine() {
@@ -176,6 +238,66 @@ void Clerk::review() {
     const std::optional<DocumentKey> key = takeUpStored();
     finish(key ? openStored(*key) : std::nullopt);
     if (key) tell(stored, *key);
+}
+
+void Clerk::order() {
+    startWindow("NoweZamowienie");
+    if (dismissBoxes() > 0 || openWindows().empty()) return closeAll();
+    Screen entry = top();
+    entry.choose("Symbol", "ZO");
+    if (onTop(entry)) entry.type("Kontrahent", "ALFA");
+    for (int lines = 1 + any(2); lines > 0 && onTop(entry); --lines) {
+        const std::string& item = dayGoods[any(dayGoods.size())];
+        entry.key(Key::F2);
+        if (dismissBoxes() > 0 || top().title() == entry.title()) continue;
+        top().grid().select("Indeks", item).activate();
+        if (dismissBoxes() == 0 && top().title() != entry.title()) {
+            Screen dialog = top();
+            dialog.type("Ilość", quantity(3));
+            if (onTop(dialog)) dialog.press("OK");
+        }
+        dismissDialogs(entry);
+    }
+    if (onTop(entry)) {
+        entry.key(Key::F10);
+        dismissBoxes();
+    }
+    closeAll();
+
+    // The order is reserved in the register, where the newest comes last; now and then released, or realised.
+    startWindow("PlanZamowien");
+    if (dismissBoxes() > 0 || openWindows().empty()) return closeAll();
+    Screen orders = top();
+    if (orders.grid().rowCount() == 0) return closeAll();
+    orders.grid().select(orders.grid().rowCount() - 1);
+    orders.press("Rezerwuj");
+    dismissBoxes(true);
+    if (const int then = any(10); then < 2 && onTop(orders)) {
+        orders.press("Odrezerwuj");
+        dismissBoxes(true);
+    } else if (then < 5 && onTop(orders)) {
+        orders.press("Realizuj");
+        realise();
+    }
+    closeAll();
+}
+
+void Clerk::realise() {
+    for (int answered = 0; answered < 10; ++answered) {
+        if (const std::optional<Box> box = boxOnTop()) {
+            if (box->kind == "question" && text::contains(box->text, "zrealizować zamówienie")) {
+                answerYes("");
+            } else {
+                dismissBoxes();
+            }
+        } else if (isOpen("Wybór roku") && top().title() == "Wybór roku") {
+            top().press("OK");
+        } else if (isOpen("Wystawianie dokumentu") && top().title() == "Wystawianie dokumentu") {
+            top().press("OK");
+        } else {
+            return;
+        }
+    }
 }
 
 std::optional<DocumentKey> Clerk::takeUpStored() {
@@ -284,7 +406,10 @@ std::vector<std::string> brokenRules(const std::map<GoodsKey, Decimal>& opening,
         if (lines.empty() && withoutLines) withoutLines->push_back(key);
         if (lines.empty() && !withoutLines) broken.push_back(name + " has no lines.");
         const DocumentTotals totals = FunkcjeSpichrzu::sumyDokumentu(header, lines);
-        if (header[obrotyd::WARTOSC_D] != totals.net || header[obrotyd::WARTOSC_F] != totals.gross) {
+        // A production document is stored without its value.
+        const bool valueless =
+            key.symbol == "PR" && header[obrotyd::WARTOSC_D] == Decimal() && header[obrotyd::WARTOSC_F] == Decimal();
+        if (!valueless && (header[obrotyd::WARTOSC_D] != totals.net || header[obrotyd::WARTOSC_F] != totals.gross)) {
             broken.push_back(name + " says " + header[obrotyd::WARTOSC_D].toString() + " net and " +
                              header[obrotyd::WARTOSC_F].toString() + " gross, its lines " + totals.net.toString() +
                              " and " + totals.gross.toString() + ".");
@@ -297,6 +422,23 @@ std::vector<std::string> brokenRules(const std::map<GoodsKey, Decimal>& opening,
     for (const auto& [key, lines] : linesByKey) {
         if (!headers.contains(key)) broken.push_back(text::trim(key.fullNumber()) + " has lines but no header.");
     }
+    // Each line of an open order that reserves its goods counts once in the goods item's reservation.
+    std::map<GoodsKey, Decimal> reserved;
+    for (const Row& order : from(zamowd::table).where(zamowd::SYMBOL == "ZO").rows()) {
+        if (!order[zamowd::ZAREZERW] || order[zamowd::ZREALIZ]) continue;
+        for (const Row& line : from(zamowt::table).where(DocumentKey::of(order).matches()).rows()) {
+            reserved[GoodsKey::of(line)] += line[zamowt::ILOSC];
+        }
+    }
+    for (const Row& goods : from(towar::table).rows()) {
+        const GoodsKey item = GoodsKey::of(goods);
+        if (goods[towar::REZERWA] != reserved[item]) {
+            broken.push_back(item.index + " has " + goods[towar::REZERWA].toString() + " reserved, its open orders " +
+                             reserved[item].toString() + ".");
+        }
+    }
+    // Goods that a transfer brought to a warehouse have no opening stock there.
+    for (const Row& goods : from(towar::table).rows()) journal.try_emplace(GoodsKey::of(goods));
     for (const auto& [item, expected] : journal) {
         const std::optional<Row> goods = from(towar::table).where(item.matches()).first();
         const Decimal stock = goods ? (*goods)[towar::STAN] : Decimal();

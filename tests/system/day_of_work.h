@@ -1,7 +1,8 @@
 #pragma once
 
 // A busy clerk's day at random, through the real windows: receipts, issues, changed and removed lines, deleted
-// documents, corrections, invoices and postings. And the rules that the books must keep after every step of it.
+// documents, corrections, invoices and postings, transfers to a second warehouse, production by a norm, and customer
+// orders reserved, released and realised. And the rules that the books must keep after every step of it.
 //
 //     Clerk clerk(2025);
 //     clerk.step();
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "data/keys.h"
@@ -37,12 +39,24 @@ auto patiently(const Read& read) {
     }
 }
 
-/// The goods that the day deals in, in warehouse "01".
+/// The goods that the day deals in, in warehouse "01"; some of them go to warehouse "02", and "STOL" is made of them.
 extern const std::vector<std::string> dayGoods;
-/// Gives them their opening stock and their prices; answers that stock.
+/// Gives them their opening stock and their prices, opens warehouse "02" and sets the norm of "STOL"; answers that
+/// stock.
 std::map<GoodsKey, Decimal> stockTheGoods(Firm& firm);
 
-enum class ClerkStep { receipt, issue, changeLine, removeLine, deleteDocument, correction, review };
+enum class ClerkStep {
+    receipt,
+    issue,
+    changeLine,
+    removeLine,
+    deleteDocument,
+    correction,
+    review,
+    transfer,
+    production,
+    order
+};
 
 std::string_view nameOf(ClerkStep step);
 /// Whether the step may take a document or a line away.
@@ -61,6 +75,8 @@ public:
     std::function<void(const DocumentKey&)> stored;
 
     void step();
+    /// Steps that it never takes; it chooses again instead.
+    std::set<ClerkStep> leftOut;
 
     /// The texts of the refusals that it answered.
     const std::vector<std::string>& refusals() const { return refusals_; }
@@ -70,7 +86,13 @@ private:
     bool chance(int percent) { return any(100) < percent; }
     std::string quantity(int most) { return std::to_string(1 + any(most)); }
 
-    void enter(const Symbol& symbol, std::string_view customer);
+    /// Answers the key of the new document, once its header is stored.
+    std::optional<DocumentKey> enter(const Symbol& symbol, std::string_view customer);
+    void transfer();
+    void produce();
+    void order();
+    /// Answers the boxes and windows of realising an order into a WZ, without invoicing it.
+    void realise();
     void changeLine();
     void removeLine();
     void deleteDocument();
@@ -103,8 +125,9 @@ private:
 };
 
 /// What breaks the rules of the books, in words; empty when they hold. Every item's stock is its opening stock and its
-/// journal; every header sums its lines, which it has; no line lacks its header; no key and no invoice number of an
-/// issue is given twice. Given `withoutLines`, the headers that have no lines go there instead.
+/// journal, and its reservation the lines of the open orders that reserve it; every header sums its lines, which it
+/// has; no line lacks its header; no key and no invoice number of an issue is given twice. Given `withoutLines`, the
+/// headers that have no lines go there instead.
 std::vector<std::string> brokenRules(const std::map<GoodsKey, Decimal>& opening,
                                      std::vector<DocumentKey>* withoutLines = nullptr);
 

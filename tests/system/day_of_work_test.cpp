@@ -8,6 +8,7 @@
 #include "system/day_of_work.h"
 #include "data/document_tables.h"
 #include "data/ledger_tables.h"
+#include "data/order_tables.h"
 #include "data/stocktaking_tables.h"
 #include "goods/stock_valuation.h"
 #include "platform/values/text.h"
@@ -87,8 +88,15 @@ TEST_F(DayOfWork, TheBooksAddUpAfterEveryStep) {
     }
     checkTheSheet();
     checkTheStatements();
-    std::cout << "Documents: " << from(obrotyd::table).count() << ", refusals: " << clerk_.refusals().size()
-              << ", digest: " << digestOfTheBooks() << "\n";
+    std::map<std::string, int> bySymbol;
+    for (const Row& header : from(obrotyd::table).rows()) ++bySymbol[text::trim(header[obrotyd::SYMBOL])];
+    std::string kinds;
+    for (const auto& [symbol, count] : bySymbol) kinds += " " + symbol + " " + std::to_string(count);
+    std::cout << "Documents: " << from(obrotyd::table).count() << " (" << text::trim(kinds)
+              << "), orders: " << from(zamowd::table).count()
+              << ", reserved: " << from(zamowd::table).where(zamowd::ZAREZERW == true).count()
+              << ", realised: " << from(zamowd::table).where(zamowd::ZREALIZ == true).count()
+              << ", refusals: " << clerk_.refusals().size() << ", digest: " << digestOfTheBooks() << "\n";
     if (std::getenv("SPICHRZ_DAY_REFUSALS")) {
         std::map<std::string, int> counted;
         for (const std::string& refusal : clerk_.refusals()) ++counted[refusal.substr(0, 90)];

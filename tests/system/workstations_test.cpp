@@ -158,6 +158,8 @@ TEST_F(WorkstationAtWork, DoesTheDaysWork) {
     log.write(name + " open");
 
     Clerk clerk(static_cast<unsigned>(fromEnvironment(seedVariable, 1)));
+    // Realising an order and taking in a transfer make documents that the clerk cannot name before they are stored.
+    clerk.leftOut = {ClerkStep::transfer, ClerkStep::order};
     int step = 0;
     std::size_t refusals = 0;
     clerk.starting = [&](ClerkStep kind) {
@@ -282,7 +284,10 @@ public:
             const auto explains = [&](const std::string& name, const StepRecord& step) {
                 if (step.done || !killed_.contains(step.workstation)) return false;
                 if (step.documents.contains(document)) return true;
-                const bool entering = step.kind == (header.symbol == "PZ" ? ClerkStep::receipt : ClerkStep::issue);
+                const bool entering = step.kind == (header.symbol == "PZ"    ? ClerkStep::receipt
+                                                    : header.symbol == "MM-" ? ClerkStep::transfer
+                                                    : header.symbol == "PR"  ? ClerkStep::production
+                                                                             : ClerkStep::issue);
                 return entering && step.documents.empty() && used.insert(name).second;
             };
             if (std::ranges::any_of(steps_, [&](const auto& each) { return explains(each.first, each.second); })) {
@@ -314,7 +319,7 @@ private:
     }
 
     static ClerkStep kindNamed(const std::string& name) {
-        for (int kind = 0; kind <= static_cast<int>(ClerkStep::review); ++kind) {
+        for (int kind = 0; kind <= static_cast<int>(ClerkStep::order); ++kind) {
             if (nameOf(static_cast<ClerkStep>(kind)) == name) return static_cast<ClerkStep>(kind);
         }
         throw std::runtime_error("No step " + name);
