@@ -470,7 +470,7 @@ std::string show(const Value& value) {
 
 std::string digestOfTheBooks() {
     std::string rows;
-    for (const Table* table : {&obrotyd::table, &obrotyt::table, &towar::table}) {
+    for (const Table* table : {&obrotyd::table, &obrotyt::table, &towar::table, &zamowd::table, &zamowt::table}) {
         for (const Row& row : from(*table).rows()) {
             for (const AnyField& field : table->fields()) rows += show(row.value(field)) + "|";
             rows += "\n";

@@ -131,7 +131,8 @@ private:
 std::vector<std::string> brokenRules(const std::map<GoodsKey, Decimal>& opening,
                                      std::vector<DocumentKey>* withoutLines = nullptr);
 
-/// Of the documents, their lines and the goods, in order of entry: the same on both storages for the same day.
+/// Of the documents, their lines, the goods and the orders, in order of entry: the same on both storages for the same
+/// day.
 std::string digestOfTheBooks();
 
 }  // namespace sp::test
