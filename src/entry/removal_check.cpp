@@ -1,5 +1,7 @@
 #include "entry/removal_check.h"
 
+#include <utility>
+
 #include "platform/ui/dialogs.h"
 #include "platform/values/text.h"
 #include "suite/business/stock.h"

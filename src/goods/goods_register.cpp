@@ -1,5 +1,7 @@
 #include "goods/goods_register.h"
 
+#include <utility>
+
 #include "core/default_warehouse.h"
 #include "data/document_tables.h"
 #include "data/goods_tables.h"

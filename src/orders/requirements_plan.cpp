@@ -1,5 +1,7 @@
 #include "orders/requirements_plan.h"
 
+#include <utility>
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fields.h"
 

@@ -1,5 +1,7 @@
 #include "suite/printing/document_layout.h"
 
+#include <algorithm>
+
 #include "data/document_tables.h"
 #include "data/lookups.h"
 #include "data/notes.h"
