@@ -12,7 +12,7 @@ std::optional<GoodsKey> firstItemGone(const std::vector<Row>& lines) {
     std::unordered_map<GoodsKey, Decimal> broughtIn;
     for (const Row& line : lines) broughtIn[GoodsKey::of(line)] += FunkcjeSpichrzu::zmianaStanu(line);
     for (const Row& line : lines) {
-        const GoodsKey goods = GoodsKey::of(line);
+        GoodsKey goods = GoodsKey::of(line);
         const Decimal quantity = std::exchange(broughtIn[goods], 0);
         if (quantity > 0 && quantity > FunkcjeSpichrzu::dostepnyStan(goods)) return goods;
     }

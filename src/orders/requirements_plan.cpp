@@ -45,7 +45,7 @@ private:
 
 }  // namespace
 
-PlanZapotrzebowania::PlanZapotrzebowania(std::optional<DocumentKey> order)
+PlanZapotrzebowania::PlanZapotrzebowania(const std::optional<DocumentKey>& order)
     : Plan("Zapotrzebowanie", {795, 500}), options_{.lKontrahenci = !order, .only = order}, asksFirst_(!order) {}
 
 bool PlanZapotrzebowania::init() {

@@ -199,7 +199,7 @@ const Column& DbfFile::column(const AnyField& field) const {
     return *found;
 }
 
-void DbfFile::rewrite(std::vector<Column> columns) {
+void DbfFile::rewrite(const std::vector<Column>& columns) {
     const auto draftPath = draftOf(file_.path());
     createFile(draftPath, emptyFile(columns));
     DbfFile draft(draftPath);
