@@ -201,7 +201,7 @@ void WprowadzanieDokumentowSpichrzu::usunNaglowek() {
     if (!deleteHeaderIfEmpty()) return;
     header_.reset();
     section_.reset();
-    if (request_.mode == EntryMode::New) {
+    if (request_.mode == EntryMode::New || reopensEmptiedHeader()) {
         blokadaNaglowka(false);
     } else {
         destroy();

@@ -105,6 +105,9 @@ protected:
     virtual std::shared_ptr<OknoEdycji> openHeaderEditor(const Row& /*header*/) { return nullptr; }
     /// False lets several workstations edit one document.
     virtual bool takesSection() const { return true; }
+    /// True keeps an edited document's window open, with its header open again, once its last line has gone and the
+    /// header with it; otherwise that window closes. A new document's window always stays.
+    virtual bool reopensEmptiedHeader() const { return false; }
 
     // The lines.
     virtual Grid& linesGrid() = 0;

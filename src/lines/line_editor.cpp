@@ -74,7 +74,14 @@ void EdycjaTowarowDokumentuSpichrzu::dropEmptyLine() {
 
 void EdycjaTowarowDokumentuSpichrzu::anuluj() {
     if (closed()) return;
-    dropEmptyLine();
+    // It closes even when the line cannot go: after a lost connection no write is taken until the window has let go
+    // of its stock, so it would otherwise stay open for good.
+    try {
+        dropEmptyLine();
+    } catch (const Failure&) {
+        destroy();
+        throw;
+    }
     destroy();
 }
 

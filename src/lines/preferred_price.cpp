@@ -8,8 +8,10 @@ namespace sp {
 
 WyborCenyPreferowanej::WyborCenyPreferowanej(Control& priceField, Line line, std::function<void(Decimal)> chosen)
     : Window("Wybór ceny", {265, 130}, Kind::PopUp), line_(std::move(line)), chosen_(std::move(chosen)) {
-    // A pop-up opens at the control that has the focus, and gives the focus back to it.
+    // A pop-up opens at the control that has the focus, and gives the focus back to it. This one stands below the
+    // field, or above it where the screen ends, reaching from left of it across the price-level button.
     priceField.setInputFocus();
+    setPopUpShift(100);
 }
 
 bool WyborCenyPreferowanej::init() {

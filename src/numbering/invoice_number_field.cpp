@@ -68,13 +68,15 @@ void PoleNumeruFaktury::layOut(const NumberFormat& format) {
         x += width;
     };
 
+    // A month goes with its year: a long year is wider beside a month, a short one makes the month narrower.
+    const bool shortYear = format.has(Kind::ShortYear);
     for (const auto& [kind, letters] : format.tokens()) {
         switch (kind) {
             case Kind::Literal: literal += letters; break;
-            case Kind::Number: placePart(numer_, 17 + 5 * text::length(letters)); break;
-            case Kind::Month: placePart(miesiac_, 25); break;
-            case Kind::Year: placePart(rok_, 35); break;
-            case Kind::ShortYear: placePart(rok_, 22); break;
+            case Kind::Number: placePart(numer_, 15 + 5 * text::length(letters)); break;
+            case Kind::Month: placePart(miesiac_, shortYear ? 20 : 25); break;
+            case Kind::Year: placePart(rok_, hasMonth() ? 35 : 30); break;
+            case Kind::ShortYear: placePart(rok_, 20); break;
             case Kind::ThirdPart:
                 if (hasThirdPart_) placePart(czlon_, 70);
                 break;

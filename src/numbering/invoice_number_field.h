@@ -6,7 +6,7 @@
 namespace sp {
 
 /// The number of an invoice or a receipt, laid out by the format of the accounting year, or else typed freely. It is
-/// about 130 units wide, 165 with a month, and 85 more with a third part.
+/// about 125 units wide, 165 with a month, and 85 more with a third part.
 ///
 ///     PoleNumeruFaktury numer_{"FA"};
 ///     numer_.mozeBycDowolny = true;

@@ -55,8 +55,9 @@ PartAtRate partAtRate(std::vector<AccountGroup>& groups, std::optional<int> Acco
 /// are each made to add up, rate by rate, on the last group that takes them.
 void reconcile(std::vector<AccountGroup>& groups, const PostingAmounts& document, bool grossPrices) {
     for (const RateAmount& wanted : document) {
+        // At net prices the nets always add up, but the VAT of each scheme may still miss by a grosz.
         if (const PartAtRate net = partAtRate(groups, &AccountParts::net, wanted.code);
-            net.last != nullptr && net.sum.net != wanted.net) {
+            net.last != nullptr && (net.sum.net != wanted.net || net.sum.vat != wanted.vat)) {
             net.last->net -= net.sum.net - wanted.net;
             net.last->vat -= net.sum.vat - wanted.vat;
         }

@@ -10,24 +10,25 @@ namespace {
 using namespace obrotyt;
 
 std::vector<Column<ProductionRow>> columnsWithSign(int sign) {
+    const bool products = sign > 0;
     using R = const ProductionRow&;
     const auto text = [](const Field<std::string>& field) { return [field](R row) { return row.line[field]; }; };
     const auto quantity = [sign](R row) { return row.line[ILOSC] * sign; };
     return {
-        {"Lp", 3, &ProductionRow::number, {.frozen = true}},
-        {"Spi", 3, text(SPICHRZ)},
-        {"Indeks", 14, text(INDEX)},
+        {"Lp", products ? 4 : 3, &ProductionRow::number, {.frozen = true}},
+        {"Spi", 6, text(SPICHRZ)},
+        {"Indeks", 20, text(INDEX)},
         {"Cena",
-         9,
+         products ? 13 : 12,
          [](R row) { return row.blank() ? Cell() : Cell(row.line[CENA]); },
          {.decimals = settings().SpichrzIMPP, .right = true}},
-        {"Ilość", 9, quantity, {.decimals = settings().ProdukcjaIMPP}},
-        {"JM", 5, text(JM)},
+        {"Ilość", 12, quantity, {.decimals = settings().ProdukcjaIMPP}},
+        {"JM", 10, text(JM)},
         {"Wartość",
-         10,
+         16,
          [quantity](R row) { return row.blank() ? Cell() : Cell(row.line[CENA] * quantity(row)); },
          {.right = true}},
-        {"Nazwa", 16, text(NAZWA)},
+        {"Nazwa", 50, text(NAZWA)},
     };
 }
 

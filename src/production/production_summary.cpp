@@ -70,10 +70,10 @@ bool ProductionSummary::init() {
     przegladarka_.setColumns({
         {"Spi", 3, oncePerItem(warehouseOf), {.frozen = true}},
         {"Indeks", 20, oncePerItem(indexOf), {.frozen = true}},
-        {"Nazwa", 32, oncePerItem(&ProductionSum::name)},
+        {"Nazwa", 45, oncePerItem(&ProductionSum::name)},
         {"Cena", 12, &ProductionSum::price, {.decimals = settings().SpichrzIMPP}},
         {"Ilość", 12, &ProductionSum::quantity, {.decimals = settings().IloscIMPP}},
-        {"JM", 6, &ProductionSum::unit},
+        {"JM", 10, &ProductionSum::unit},
         {"Wartość", 14, [](const ProductionSum& sum) { return sum.price * sum.quantity; }},
     });
     przegladarka_.setRows(sumUp(headers_, side_));

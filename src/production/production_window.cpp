@@ -59,6 +59,9 @@ void WprowadzanieProdukcji::TworzPola(const std::optional<Row>& source) {
         addEntryButtons();
     }
     ramka().rozmiesc(3);
+    // A stored document's number shows over this proposal; it is for the header that opens once the last product has
+    // gone.
+    numer_.numeruj();
 
     if (source) {
         setTitle((Podglad() ? "Podgląd dokumentu produkcji\r " : "Edycja dokumentu produkcji\r ") +
@@ -66,7 +69,6 @@ void WprowadzanieProdukcji::TworzPola(const std::optional<Row>& source) {
         return;
     }
     setTitle("Wprowadzanie nowego dokumentu produkcji");
-    numer_.numeruj();
     kontrahent_.ustawDana(PlanKlientowSpecjalnych::pobierz(PlanKlientowSpecjalnych::production));
     symbol_.setInputFocus();
 }

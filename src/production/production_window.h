@@ -28,6 +28,8 @@ private:
     NumberField& PoleNumeru() override { return numer_; }
     void wypelnijNaglowek(Row& header) const override;
     void wczytajNaglowek(const Row& header) override;
+    /// A document emptied of its products may be filled again, under the number then in the field.
+    bool reopensEmptiedHeader() const override { return true; }
 
     Grid& linesGrid() override { return produkty_; }
     void loadLines() override;

@@ -10,8 +10,8 @@ namespace sp::columns {
 
 using namespace obrotyd;
 
-Column<Row> documentNumber(std::string heading) {
-    return {std::move(heading), 17, FunkcjeSpichrzu::numerDokumentu, {.order = {ROK, SYMBOL, MIESIAC, NUMER}}};
+Column<Row> documentNumber(std::string heading, int width) {
+    return {std::move(heading), width, FunkcjeSpichrzu::numerDokumentu, {.order = {ROK, SYMBOL, MIESIAC, NUMER}}};
 }
 
 Column<Row> documentDate() {
@@ -51,7 +51,8 @@ Column<Row> grossValue() {
 }
 
 Column<Row> currency() {
-    return {"Waluta", 3, WALUTA};
+    // Its heading stands on the second line, beside those of the other columns.
+    return {"\nWaluta", 3, WALUTA};
 }
 
 Column<Row> postingState(std::string heading) {

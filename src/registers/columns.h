@@ -8,8 +8,8 @@ namespace sp::columns {
 
 using List = std::vector<Column<Row>>;
 
-/// "Numer dokumentu", sorted by the key.
-Column<Row> documentNumber(std::string heading = "Numer\ndokumentu");
+/// "Numer dokumentu", sorted by the key. Sixteen characters hold every number: "WZ        1/2025".
+Column<Row> documentNumber(std::string heading = "Numer\ndokumentu", int width = 16);
 Column<Row> documentDate();
 Column<Row> customer(int width = 30);
 /// "NIP", hidden until the user asks for it.

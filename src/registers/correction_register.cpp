@@ -29,7 +29,7 @@ PlanDokumentowKorygujacych::PlanDokumentowKorygujacych() : Plan("Dokumenty koryg
 bool PlanDokumentowKorygujacych::init() {
     przegladarka_.setColumns({
         {"Numer\ndokumentu", 17, correctedNumber, {.order = {KROK, KSYMBOL, KMIESIAC, KNUMER}}},
-        columns::documentNumber("Numer\ndokumentu korygującego"),
+        columns::documentNumber("Numer\ndokumentu korygującego", 17),
         {"Data\nkorekty", 10, DATA_DOK},
         columns::customer(25),
         columns::taxNumber(),

@@ -16,11 +16,6 @@
 namespace sp {
 namespace {
 
-/// The sequence of a WZ+ keeps clear of both kinds of document.
-NumberSequence sharedSequence(int year, int month) {
-    return {year, "WZ+", month};
-}
-
 /// Everything that two lines must share to become one.
 std::vector<Value> parametersOf(Row line) {
     using namespace obrotyt;
@@ -109,9 +104,8 @@ std::vector<Row> aggregateLines(const std::vector<Row>& lines) {
 
 DocumentKey joinedKey(const IssueTerms& terms) {
     const int month = NumerFaktury::preferowanaNumeracja() == 0 ? 0 : terms.dDataDokumentu.month();
-    DocumentKey key = nextDocumentKey(sharedSequence(terms.nRok, month));
-    if (terms.lUsunLaczoneWZ) key.symbol = "WZ";
-    return key;
+    // A WZ+ keeps clear of both kinds of document; a plain WZ follows the other WZs, as one entered by hand does.
+    return nextDocumentKey({terms.nRok, terms.lUsunLaczoneWZ ? "WZ" : "WZ+", month});
 }
 
 void joinDocuments(const std::vector<DocumentKey>& sources, const Row& reference, const IssueTerms& terms,
@@ -124,7 +118,7 @@ void joinDocuments(const std::vector<DocumentKey>& sources, const Row& reference
         headers.push_back(lockForJoining(source, reference));
     }
     sections.push_back(lockDocument(target));
-    if (!NumeracjaDokumentowSpichrzu.wolny(sharedSequence(target.year, target.month), target.number)) {
+    if (!NumeracjaDokumentowSpichrzu.wolny({target.year, target.symbol, target.month}, target.number)) {
         throw Failure("Numer dokumentu " + target.fullNumber() +
                       " został w międzyczasie zajęty. Dokumenty nie zostały połączone.");
     }

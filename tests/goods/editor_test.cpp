@@ -3,6 +3,7 @@
 #include "data/price_tables.h"
 #include "data/production_tables.h"
 #include "data/sections.h"
+#include "data/template_tables.h"
 #include "goods/goods_editor.h"
 #include "goods/goods_photo.h"
 #include "support/firm.h"
@@ -147,6 +148,11 @@ TEST_F(GoodsEditor, ANewKeyReachesEveryTableOfEveryYear) {
     const DocumentKey documents[] = {firm.document("PZ").on({2023, 5, 1}).line("DESKA", 5, 4),
                                      firm.document("ZO").line("DESKA", 1, 4), firm.document("OF").line("DESKA", 1, 4)};
     attachFile("Towar", "01_DESKA", file("atest.txt", "atest"));
+    for (const Table* table : {&szablont::table, &towars::table}) {
+        Row row(*table);
+        Item("DESKA").writeTo(row);
+        append(row);
+    }
 
     edit("DESKA").type("Indeks", "BELKA").type("Nazwa", "Belka").press("OK");
     answerNo(keyQuestion);
@@ -161,7 +167,9 @@ TEST_F(GoodsEditor, ANewKeyReachesEveryTableOfEveryYear) {
     EXPECT_EQ(from(normyp::table).where(key.matchesAsProduct()).count(), 2);
     EXPECT_EQ(from(normyp::table).where(key.matchesAsSubstrate()).count(), 1);
     EXPECT_TRUE(from(produkt::table).where(key.matchesAsProduct()).exists());
-    EXPECT_TRUE(from(cennik::table).where(key.matches()).exists());
+    for (const Table* table : {&cennik::table, &szablont::table, &towars::table}) {
+        EXPECT_TRUE(from(*table).where(key.matches()).exists()) << table->name();
+    }
     EXPECT_TRUE(attachmentsOf("Towar", "02_BELKA").exists());
 }
 

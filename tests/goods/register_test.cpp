@@ -2,6 +2,7 @@
 
 #include "data/price_tables.h"
 #include "data/production_tables.h"
+#include "goods/goods_field.h"
 #include "goods/goods_filter.h"
 #include "goods/special_goods.h"
 #include "platform/ui/window.h"
@@ -121,6 +122,37 @@ TEST_F(GoodsRegister, TheFilterPicksTheSameStoredAndInMemory) {
     EXPECT_EQ(list.value("Indeks"), "XDESKA");
 }
 
+TEST_F(GoodsRegister, AClonePricedByMarkupIsANewItemAndTheSourceStays) {
+    const struct {
+        bool gross;
+        const char* index;
+        const char* caption;
+        const char* shown;
+        Decimal price;
+    } cases[] = {{false, "DESKA2", "Cena sprzedaży 1 netto", "15,00", 15},
+                 {true, "DESKA3", "Cena sprzedaży 1 brutto", "18,45", 18.45_d}};
+    for (const auto& [gross, index, caption, shown, price] : cases) {
+        changeSettings([&](Settings& own) { own.SystemMarz = true, own.CenyBrutto = gross; });
+        auto list = openWindow("PlanTowarow");
+        list.grid().select("Indeks", "DESKA");
+        list.press("Klonuj");
+        auto clone = window("Klonowanie towaru");
+        EXPECT_EQ(clone.value("Nazwa"), "Deska 100% d'ąb");
+        EXPECT_EQ(clone.value("Stan spichrzowy"), "0,000");
+        clone.type("Indeks", index).type("Narzut", "25");
+        EXPECT_EQ(clone.value(caption), shown);
+        clone.press("OK");
+        answerYes("Pozycja o nazwie Deska 100% d'ąb już istnieje.");
+
+        EXPECT_EQ(list.grid().current("Indeks"), index);
+        EXPECT_EQ(firm.goodsRow(index)[towar::CENA], price);
+        EXPECT_EQ(firm.goodsRow(index)[towar::MARZA], 25);
+        EXPECT_EQ(firm.goodsRow("DESKA")[towar::CENA], 17.3_d);
+        EXPECT_EQ(firm.stockOf("DESKA"), 5);
+        list.close();
+    }
+}
+
 TEST_F(GoodsRegister, DeletingAUsedItemWarnsAndLeavesItsLines) {
     firm.goods("DESKA").priceFor("ALFA", 9).madeOf("XDESKA", 1);
     firm.goods("XDESKA").madeOf("DESKA", 2);
@@ -181,6 +213,32 @@ TEST_F(GoodsRegister, NoAdvanceServiceIsCreatedWithoutADefaultWarehouse) {
 
     EXPECT_FALSE(found);
     EXPECT_EQ(from(towar::table).count(), 4);
+}
+
+}  // namespace
+}  // namespace sp::test
+
+namespace sp::test {
+namespace {
+
+/// A form with the goods look-up field alone.
+class GoodsForm : public OknoModalne {
+public:
+    GoodsForm() : OknoModalne("Towar", {320, 70}) { form().place("Towar", 10, field, {80, 35, 220}); }
+
+    PoleTowaru field;
+};
+
+TEST_F(GoodsRegister, TheLookUpFieldListsTheWarehouseThatWasDefaultWhenItWasMade) {
+    changeSettings([](Settings& own) { own.cDomyslnySpichrz = "0'2"; });
+    PoleTowaru* field = nullptr;
+    act([&] { field = &open<GoodsForm>()->field; });
+    changeSettings([](Settings& own) { own.cDomyslnySpichrz = "01"; });
+
+    top().type("Towar", "PIASEK");
+    EXPECT_EQ(field->pobierzDana(), "PIASEK");
+    top().type("Towar", "DESKA");
+    EXPECT_EQ(window("Towary").grid().column("Indeks"), Texts{"PIASEK"});
 }
 
 }  // namespace

@@ -113,6 +113,9 @@ TEST_F(LineEditor, UnshownStoresTheExemptionBasisAndAsMuchOfANameAsFits) {
 TEST_F(LineEditor, TakesAPriceLevelFromThePopUp) {
     firm.goods(board).price(17, 2);
     Screen editor = add(firm.document("WZ")).press("Ceny sprzedaży");
+    // Below the field, a hundred units to its left, so that it stays over the editor.
+    const int shift = editor.left("Cena sprzedaży netto") - top().left();
+    EXPECT_TRUE(shift >= 100 && shift <= 150) << shift;
     top().press("Wybierz: Cena sprzedaży 2");
     EXPECT_EQ(editor.value("Cena z rabatem"), "17,00");
 }
@@ -192,6 +195,21 @@ TEST_F(LineEditor, OpensOneAtATimeAndDropsTheLineItNeverFilled) {
     expectError("DESKA");
     EXPECT_FALSE(isOpen(title));
     EXPECT_EQ(firm.lines(sale).size(), 1U);
+}
+
+TEST_F(LineEditor, ClosesWhenTheServerWasLostAndLetsTheWorkstationWriteAgain) {
+    if (!TestStorage::onServer()) GTEST_SKIP() << "runs with the tests on PostgreSQL";
+    const DocumentKey sale = firm.document("WZ").line(board, 1, 20);
+    Screen editor = add(sale);
+    firm.storage().loseConnection();
+    // Its record of the stock it holds went with the connection, and no write is taken while it lasts.
+    editor.press("Anuluj");
+    expectError("Połączenie z serwerem bazy danych zostało przerwane");
+    EXPECT_FALSE(isOpen(title));
+
+    add(sale).type("Ilość", "2").press("OK");
+    EXPECT_EQ(firm.stockOf(board), 7);
+    EXPECT_EQ(firm.lines(sale).size(), 3U) << "The line that could not go stays without a quantity.";
 }
 
 TEST_F(LineEditor, MarkupAndPricesFollowEachOther) {

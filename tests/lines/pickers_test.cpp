@@ -16,7 +16,8 @@ TEST_F(Pickers, WithoutACallbackAPickerWaitsForTheChoice) {
     std::optional<std::string> chosen = "waiting";
     act([&] { chosen = WybierzPozycje().wybierzKontrahenta(); });
     EXPECT_EQ(chosen, "waiting");
-    EXPECT_EQ(window("Wybierz kontrahenta").grid().current("Preferowana cena"), "Cena sprzedaży 1");
+    EXPECT_EQ(window("Wybierz kontrahenta").screenshot("picker-customer").grid().current("Preferowana cena"),
+              "Cena sprzedaży 1");
     top().grid().select("Nazwa skrócona", "BETA").activate();
     EXPECT_EQ(chosen, "BETA");
 
@@ -33,7 +34,7 @@ TEST_F(Pickers, GoodsWithoutStockAreListedOnRequest) {
     const auto take = [&](const GoodsKey& goods) { chosen = goods; };
 
     act([&] { WybierzPozycje{.cTekst = "Wskaż towar dla pozycji „Kantówka”"}.wybierzTowar(take); });
-    EXPECT_THAT(top().grid().column("Indeks"), ElementsAre("DESKA", "TRANSPORT"));
+    EXPECT_THAT(top().screenshot("picker-goods-prompt").grid().column("Indeks"), ElementsAre("DESKA", "TRANSPORT"));
     top().key(Key::F8).grid().select("Indeks", "KANT");
     top().key(Key::F2);
     EXPECT_EQ(chosen, Item("KANT"));
@@ -54,7 +55,7 @@ TEST_F(Pickers, InvoicesOfOneSymbolAreListedByYearOnFiles) {
         WybierzPozycje().wybierzFakture([&](const Row& header) { chosen = DocumentKey::of(header); },
                                         "Wybierz fakturę zaliczkową", "FZ");
     });
-    auto picker = window("Wybierz fakturę zaliczkową");
+    auto picker = window("Wybierz fakturę zaliczkową").screenshot("picker-invoice");
 
     EXPECT_EQ(picker.grid().current("Wartość brutto"), "369,00");
     EXPECT_EQ(picker.grid().rowCount(), xdlIsSqlTable() ? 3 : 2);
@@ -75,7 +76,7 @@ TEST_F(Pickers, SettlementsCanBeNarrowedToACustomer) {
         WybierzPozycje().wybierzRozrachunek(
             [&](const std::string& number, const std::string& customer) { chosen = number + " " + customer; }, "BETA");
     });
-    window("Wybierz dokument").key(Key::F2);
+    window("Wybierz dokument").screenshot("picker-settlement").key(Key::F2);
 
     EXPECT_EQ(chosen, "1/BETA BETA");
 }
@@ -93,7 +94,7 @@ TEST_F(Pickers, ThePricePopUpOffersTheCustomersPricesOnTheDocumentsBasis) {
         editor->addButtons({{"Ceny", Icon::List, Key::None, popUp}});
     });
     top().press("Ceny");
-    EXPECT_EQ(top().value("Cena sprzedaży 1"), "110,70");
+    EXPECT_EQ(top().screenshot("price-pop-up").value("Cena sprzedaży 1"), "110,70");
     top().key(Key::Enter);
     EXPECT_EQ(chosen, 110.70_d);
 

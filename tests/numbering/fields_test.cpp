@@ -127,6 +127,24 @@ TEST_F(NumberFields, AMonthOrAThirdPartFetchesAnInvoiceNumberUnlessOneWasTyped) 
     EXPECT_EQ(field.pobierzDana(), "FV 33/05/2025/B");
 }
 
+TEST_F(NumberFields, ANewYearNumbersByItsOwnFormatAndStartsEachMonthAgain) {
+    numberMonthly();
+    NumerFaktury::ustawFormat(2026, "NNNNN/MM/RRRR/CCCCCCCCC");
+    changeFirm([](CompanySettings& own) { own.innyCzlon = true; });
+    for (const char* used : {"7/2025", "1/01/2026/A", "2/01/2026/A", "1/02/2026/A"}) firm.document("WZ").invoiced(used);
+    ZmianaRokuKsiegowego(2026);
+    ZmianaMiesiacaKsiegowego(1);
+    const auto& field = show<PoleNumeruFaktury>("WZ");
+    EXPECT_EQ(field.pobierzDana(), "1/01/2026");
+
+    top().type("Numer/Trzeci człon", "A");
+    EXPECT_EQ(field.pobierzDana(), "3/01/2026/A");
+    top().type("Numer/Miesiąc", "2");
+    EXPECT_EQ(field.pobierzDana(), "2/02/2026/A");
+    top().type("Numer/Miesiąc", "1").press("OK");
+    expectError("Faktura o numerze 2/01/2026/A już istnieje.");
+}
+
 TEST_F(NumberFields, ATakenInvoiceNumberIsNamedByItsKind) {
     firm.document("WZ").invoiced("1/2025");
     firm.document("WZ").receipt("1/2025");

@@ -80,6 +80,52 @@ KONTO=702
 OPIS=Usługi
 )");
 
+/// The receipt of the other year, after the invoice's section without its posting rules.
+const std::string receiptSection = withCrLf(R"([Dokument 2]
+TYP=Dokument spichrzowy
+NUMER DOKUMENTU=WZ        1/2025
+KONTRAHENT=BETA
+DATA DOKUMENTU=02.01.2025
+DATA DOSTAWY=
+DATA FAKTURY=02.01.2025
+NETTO=10.00
+BRUTTO=10.80
+VAT=0.80
+NETTO-23=0.00
+VAT-23=0.00
+NETTO-12=0.00
+VAT-12=0.00
+NETTO-08=10.00
+VAT-08=0.80
+NETTO-05=0.00
+VAT-05=0.00
+NETTO-0=0.00
+NETTO ZWOLNIONE=0.00
+NETTO NIE PODLEGA=0.00
+KONTRAHENT-NAZWA PELNA=Beta S.A.
+KONTRAHENT-ULICA=Polna 1
+KONTRAHENT-MIEJSCOWOSC=Warszawa
+KONTRAHENT-KOD POCZTOWY=00-950
+KONTRAHENT-KRAJ=
+KONTRAHENT-NIP=7790001083
+KONTRAHENT-NIP KOD=
+SYMBOL DOKUMENTU=WZ
+FAKTURA=nie
+PARAGON=tak
+PARAGON FISKALNY=tak
+KOREKTA=nie
+NUMER FAKTURY=1/2025
+ZAPŁACONO=0.00
+FORMA ZAPŁATY=
+TERMIN ZAPŁATY=
+TYP FAKTURY=0
+NOTATKI=
+UWAGI=
+WALUTA=PLN
+KURS=1
+TABELA=
+)");
+
 class Export : public FirmTest {
 protected:
     /// Two documents around New Year, entered out of order, and one on each side of them.
@@ -145,6 +191,19 @@ TEST_F(Export, TheIniFileCarriesThePostingRules) {
     expectNotice("Zakończono");
 
     EXPECT_EQ(readFile(path("rok.ini")), iniFile);
+}
+
+TEST_F(Export, TwoYearsGoIntoOneIniFileWithoutTheRulesOfAFirmThatDoesNotUseThem) {
+    writeFile(path("Ustawienia.ini"), "[Księgowanie automatyczne]\nFA=702\n");
+    auto list = prepare();
+
+    list.press("Zapisz");
+    chooseFile(path("rok.ini"));
+    expectNotice("Zakończono eksportowanie danych");
+
+    const std::string invoiceSection = iniFile.substr(0, iniFile.find("KONTO="));
+    EXPECT_EQ(readFile(path("rok.ini")), invoiceSection + "\r\n" + receiptSection);
+    EXPECT_EQ(staged(), 0);
 }
 
 TEST_F(Export, RowsStayUntilTheirFileIsWrittenOrMailed) {

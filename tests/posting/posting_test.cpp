@@ -180,6 +180,73 @@ TEST_F(PostingDocuments, SchemesGiveAnEntryForEachAccountAndSettleOnce) {
     EXPECT_EQ(window("Wpis księgowy").value("Netto"), "100,00");
 }
 
+/// A sale at two rates, less 12.5%: 3 × 19.99 → 52.47 and 2 × 10.01 → 17.52, with a nail of another scheme. Its parts
+/// miss the whole by a grosz of VAT at 23%: gross 52.47 and 2.00 hold 9.81 and 0.37, but 54.47 holds 10.19; net 52.47
+/// and 0.20 take 12.07 and 0.05, but 52.67 takes 12.11.
+TEST_F(PostingDocuments, WhatIsPostedAddsUpToTheDocumentWithAndWithoutSchemes) {
+    const auto sum = [](const Table& table, const Field<Decimal>& field) {
+        Decimal total;
+        for (const Decimal value : all(table, field)) total += value;
+        return total.toString();
+    };
+    const struct {
+        bool gross;
+        Decimal nail;
+        std::vector<std::string> netVatGross;
+        std::vector<Decimal> vatByRate;
+        /// The settlement, the VAT, and the net part of each scheme; the last of these takes the grosz.
+        std::vector<Decimal> entriesOfSchemes;
+    } sales[] = {
+        {true, 1, {"60.5", "11.49", "71.99"}, {10.19_d, 1.3_d}, {71.99_d, 60.5_d, 58.88_d, 1.62_d}},
+        {false, 0.1_d, {"70.19", "13.51", "83.7"}, {12.11_d, 1.4_d}, {83.7_d, 70.19_d, 69.99_d, 0.2_d}},
+    };
+    useScheme("DESKA", {"WZ", 731, 221, 201});
+    useScheme("KORA", {"WZ", 731, 221, 201});
+    useScheme("GWOZDZ", {"WZ", 732, 221, 201});
+    firm.goods("KORA").vat(vat_code::reduced);
+    for (const auto& sale : sales) {
+        for (const bool schemes : {false, true}) {
+            for (const int method : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << "gross " << sale.gross << " schemes " << schemes << " posting " << method);
+                changeFirm([&](CompanySettings& own) { own.KsiegujPrzyUzyciuSchematowKsiegowych = schemes; });
+                useMethods(method, 1);
+                DocumentBuilder document = firm.document("WZ");
+                if (sale.gross) document.gross();
+                const DocumentKey key = document.line("DESKA", 3, 19.99_d, {.discount = 12.5_d})
+                                            .line("KORA", 2, 10.01_d, {.discount = 12.5_d})
+                                            .line("GWOZDZ", 2, sale.nail)
+                                            .invoiced();
+                EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_D].toString(), sale.netVatGross[0]);
+                EXPECT_EQ(firm.header(key)[obrotyd::WARTOSC_F].toString(), sale.netVatGross[2]);
+
+                postQuietly(key);
+                if (schemes) window(split).press("OK");
+                if (method == 0) window(settlementEditor).press("OK");
+
+                const bool staged = method == posting_method::exportRecord;
+                const Table& parts = staged ? eksport::table : ksiegav::table;
+                const std::vector<std::string> posted = {sum(parts, staged ? eksport::NETTO : ksiegav::NETTO),
+                                                         sum(parts, staged ? eksport::VAT : ksiegav::VAT),
+                                                         sum(rozrach::table, rozrach::BRUTTO)};
+                const std::vector<std::string> settledOnly = {"0", "0", sale.netVatGross[2]};
+                EXPECT_EQ(posted, method == 2 ? settledOnly : sale.netVatGross);
+                if (staged) EXPECT_EQ(sum(eksport::table, eksport::BRUTTO), sale.netVatGross[2]);
+                if (method == 0) {
+                    EXPECT_EQ(
+                        all(ksiega::table, ksiega::NETTO),
+                        schemes ? sale.entriesOfSchemes : std::vector{Decimal::parse(sale.netVatGross[0]).value()});
+                    EXPECT_EQ(all(ksiegav::table, ksiegav::VAT), sale.vatByRate);
+                }
+                EXPECT_EQ(states(key), std::pair(1, 1));
+                for (const Table* table : {&ksiega::table, &ksiegav::table, &eksport::table, &rozrach::table}) {
+                    removeAll(from(*table));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PostingDocuments, SchemesExportOnlyTheNetPartsAndEnterOneSettlement) {
     useScheme("DESKA", {"WZ", 731, 221, 201});
     useMethods(posting_method::exportRecord, 1);

@@ -72,6 +72,7 @@ TEST_F(Production, AddsTheProductAtItsCostAndUsesUpItsSubstrates) {
     EXPECT_EQ(boards[STAWKAVAT], vat_code::exempt);
     EXPECT_EQ(document.grid().cell(0, "Wartość"), "198,00");
     EXPECT_THAT(document.grid(1).column("Wartość"), ElementsAre("96,00", "2,00", "100,00"));
+    document.screenshot("production");
     EXPECT_FALSE(document.enabled("Data dokumentu"));
 
     firm.goods("DESKA").cost(15);
@@ -219,7 +220,61 @@ TEST_F(Production, AStoredDocumentKeepsItsMonthAndIsEditedAtOneWorkstation) {
     answerYes("usunąć ten produkt");
     EXPECT_THAT(firm.documents("PR"), ElementsAre(first));
     EXPECT_THAT(stocks(), ElementsAre(9, 20, 10, 0));
+
+    // Emptied, the document's window stays, its header open for another product under the number then shown.
+    ASSERT_TRUE(document.isOpen());
+    EXPECT_TRUE(document.enabled("Data dokumentu"));
+    EXPECT_THAT(document.grid(1).column("Indeks"), IsEmpty());
+    document.press("Dodaj");
+    expectError("już istnieje");
+    produce(document, "LAWA", "1");
+    const DocumentKey second{2025, "PR", 0, 2};
+    EXPECT_THAT(firm.documents("PR"), ElementsAre(first, second));
+    EXPECT_EQ(firm.lines(second).size(), 2);
+    EXPECT_FALSE(document.enabled("Data dokumentu"));
+    document.key(Key::F10);
+    answerNo("Czy chcesz wydrukować teraz dokument?");
+}
+
+TEST_F(Production, ATwoLevelNormIsChangedAndRemovedBackToTheFirstPrices) {
+    firm.goods("BLAT").stock(1).cost(20).madeOf("DESKA", 2).madeOf("KLEJ", 0.5_d);
+    firm.goods("BIURKO").madeOf("BLAT", 1).madeOf("MONTAZ", 1);
+    const auto blat = [&] { return std::vector{firm.stockOf("BLAT"), firm.costOf("BLAT")}; };
+
+    // The top is made at 2 × 12 + 0,5 × 4 = 26; the desk takes the top at its weighted price, (20 + 3 × 26) / 4 =
+    // 24,50, and the assembly at ALFA's own price, 25.
+    produce(produce(newProduction(), "BLAT", "3"), "BIURKO", "2").key(Key::F10);
+    answerNo("Czy chcesz wydrukować teraz dokument?");
+    EXPECT_EQ(firm.costOf("BIURKO"), 49.5_d);
+    EXPECT_THAT(blat(), ElementsAre(2, 24.5_d));
+    EXPECT_THAT((std::vector{firm.stockOf("DESKA"), firm.stockOf("KLEJ"), firm.stockOf("MONTAZ")}),
+                ElementsAre(14, 8.5_d, -2));
+
+    // Fewer tops: the two the desks used stay gone, and 2 × 24,50 − 2 × 26 is taken from 98 − 49.
+    Screen document = reopen(EntryMode::Edit, first);
+    document.grid().select(0);
+    document.press("Zmień");
+    top().type("Ilość", "0,5").press("OK");
+    expectError("Ilość wybranego towaru można jedynie zmienić do 1.000 szt..");
+    top().type("Ilość", "2").press("OK");
+    EXPECT_THAT(blat(), ElementsAre(1, 23));
+    EXPECT_EQ(firm.stockOf("DESKA"), 16);
+    EXPECT_EQ(firm.lines(first).at(4)[CENA], 24.5_d);
+
+    document.press("Usuń dok.");
+    expectError("nie ma wystarczającej ilości towaru BLAT z spichrzu 01.");
+    document.grid().select(1);
+    document.key(Key::F8);
+    answerYes("usunąć ten produkt");
+    EXPECT_THAT(blat(), ElementsAre(3, 24));
+    document.press("Usuń dok.");
+    answerYes("Czy naprawdę chcesz anulować wprowadzanie dokumentu?");
     EXPECT_FALSE(document.isOpen());
+    EXPECT_THAT(blat(), ElementsAre(1, 20));
+    EXPECT_THAT(stocks(), ElementsAre(0, 20, 10, 0));
+    EXPECT_EQ(firm.stockOf("BIURKO"), 0);
+    EXPECT_THAT(firm.documents("PR"), IsEmpty());
+    EXPECT_FALSE(from(obrotyt::table).exists());
 }
 
 TEST_F(Production, AScannedCodeBringsItsProductAndQuantity) {

@@ -85,6 +85,29 @@ TEST_F(Registers, DocumentsAreFilteredByEachCriterion) {
                    });
 }
 
+TEST_F(Registers, CriteriaTogetherNarrowTheListAndItsPrintedTotals) {
+    fillTheYear();
+    document("WZ", "INNY", 7).receipt("P3").posted();
+    Screen list = openWindow("PlanDokumentowSpichrzu");
+    list.key(Key::F6);
+    window("Wybierz filtr")
+        .choose("Symbol dokumentu", "WZ")
+        .tick("Symbol dokumentu")
+        .choose("Dokumenty", "niezaksięgowane")
+        .tick("Dokumenty")
+        .choose("Dokumenty#3", "z wystawionym paragonem")
+        .tick("Dokumenty#3")
+        .type("Od", "01.03.2025")
+        .tick("Od")
+        .press("OK");
+
+    EXPECT_EQ(list.grid().column("Kontrahent"), (Texts{"FISKALNY", "PARAGON"}));
+    list.key(Key::F5);
+    const std::string printed = readPreview("Zestawienie dokumentów spichrzowych");
+    EXPECT_THAT(printed, HasSubstr("Dokumenty: z wystawionym paragonem"));
+    EXPECT_THAT(printed, HasSubstr("Razem 110,00 135,30"));
+}
+
 TEST_F(Registers, InvoicesAndReceiptsAreListedApartAndFiltered) {
     fillTheYear();
     Screen invoices = openWindow("PlanFaktur");

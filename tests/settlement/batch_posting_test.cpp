@@ -49,6 +49,26 @@ TEST_F(BatchPosting, WarnsOfMissingRulesAndReportsEveryDocument) {
     EXPECT_EQ(from(ksiega::table).sum(ksiega::NETTO), 500 + 100 - 10);
 }
 
+TEST_F(BatchPosting, ADocumentThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+    sale();
+    const DocumentKey held = sale();
+    sale();
+    Screen list = openWindow("PlanKsiegowania");
+    {
+        const auto other = OtherWorkstation::holding(firm.storage(), firm.header(held));
+        list.press("Wszystko");
+        answerYes(postAll);
+    }
+
+    const Texts outcomes = window("Podsumowanie księgowania").grid().column("Efekt księgowania");
+    ASSERT_EQ(outcomes.size(), 3U);
+    EXPECT_EQ(outcomes[0], posted);
+    EXPECT_THAT(outcomes[1], testing::HasSubstr("zablokowany przez inne stanowisko"));
+    EXPECT_EQ(outcomes[2], posted);
+    EXPECT_EQ(firm.header(held)[obrotyd::STAN], posting_state::notPosted);
+    EXPECT_EQ(from(ksiega::table).count(), 2);
+}
+
 TEST_F(BatchPosting, ARejectedSplitAmongAccountsLeavesOnlyItsDocumentUnposted) {
     changeFirm([](CompanySettings& own) { own.KsiegujPrzyUzyciuSchematowKsiegowych = true; });
     sale();

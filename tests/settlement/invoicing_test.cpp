@@ -221,6 +221,30 @@ TEST_F(Invoicing, AnInvoiceForAFiscalReceiptKeepsTheReceiptAndBecomesSubjectToPo
     EXPECT_EQ(resumed, 1);
 }
 
+TEST_F(Invoicing, AReceiptIsIssuedAndThenTurnedIntoAnInvoiceOfTheSameSale) {
+    document().invoiced();
+    const DocumentKey key = document().awaitingReceipt().set(ZAPLATA, "Gotówka");
+    invoice(key).type("Zapłacono", "123").press("OK");
+    answerNo("Czy chcesz wydrukować lub wysłać teraz paragon?");
+    window("Wprowadzanie nowego dokumentu kasowego").press("OK");
+    EXPECT_EQ(std::tuple(firm.header(key)[FAKTURA], firm.header(key)[LPARA]), std::tuple("1/2025", true));
+
+    Screen dialog = invoiceReceipt(key);
+    EXPECT_EQ(dialog.title(), "Wystawianie faktury na podstawie paragonu 1/2025");
+    EXPECT_EQ(dialog.value(number), "2");
+    EXPECT_EQ(dialog.value("Wartość faktury"), "123,00");
+    EXPECT_EQ(dialog.value("Zapłacono"), "123,00");
+    dialog.screenshot("invoice_for_receipt").key(Key::F2);
+    answerNo(printInvoice);
+
+    const Row header = firm.header(key);
+    EXPECT_EQ(std::tuple(header[FAKTURA], header[PARAGON], header[DATA_PARA]), std::tuple("2/2025", "1/2025", today()));
+    EXPECT_EQ(std::tuple(header[LFAKT], header[LPARA], header[STAN], header[WARTOSC_Z]),
+              std::tuple(true, false, 0, Decimal(123)));
+    EXPECT_EQ(from(kasa::table).count(), 1);
+    EXPECT_EQ(resumed, 2);
+}
+
 TEST_F(Invoicing, AnInvoiceForAReceiptStaysNearTheSaleAndTakesAFreeNumber) {
     const std::pair<DocumentKey, const char*> refused[] = {
         {{2024, "WZ", 0, 1}, "Fakturę można wystawić jedynie w roku 2025"},

@@ -129,6 +129,57 @@ TEST_F(Joining, ACopyingJoinKeepsItsDocumentsAndNeverReusesANumber) {
     EXPECT_EQ(firm.stockOf("DESKA"), 95);
 }
 
+/// Three sales of 2, 1 and 4 lines, and an invoiced WZ+ numbered above them, which the list leaves out.
+class JoiningThree : public Joining {
+protected:
+    JoiningThree() {
+        issue(2, 10).line("LISTWA", 1, 5);
+        issue(3, 15);
+        issue(5, 13).line("LISTWA", 2, 5).line("KORA", 1, 4).line("KORA", 1, 4);
+        firm.document("WZ+").number(7).line("DESKA", 1, 20).invoiced();
+    }
+    static void join(bool deletes, bool merges, const std::string& asked, const std::string& made) {
+        beginJoin(markAll())
+            .tick(deleting, deletes)
+            .tick("Agreguj pozycje o takich samych parametrach", merges)
+            .press("OK");
+        answerYes("Czy jesteś pewien, że chcesz połączyć wybrane dokumenty WZ [3] w jeden dokument " + asked + "?");
+        expectNotice("Połączono wybrane dokumenty WZ [3] w jeden dokument " + made);
+    }
+    Texts linesOf(const DocumentKey& key) {
+        Texts lines;
+        for (const Row& line : firm.lines(key)) {
+            lines.push_back(line[obrotyt::INDEX] + " " + line[obrotyt::ILOSC].toString() + " " +
+                            line[obrotyt::CENA_WAZ].toString());
+        }
+        return lines;
+    }
+};
+
+TEST_F(JoiningThree, DeletingOnesTakeTheirLinesIntoTheNextPlainNumber) {
+    join(true, false, "WZ        4/2025", "WZ        4/2025");
+
+    const DocumentKey joined{2025, "WZ", 0, 4};
+    EXPECT_THAT(firm.documents("WZ"), ElementsAre(joined));
+    EXPECT_THAT(linesOf(joined), ElementsAre("DESKA 2 10", "LISTWA 1 0", "DESKA 3 15", "DESKA 5 13", "LISTWA 2 0",
+                                             "KORA 1 0", "KORA 1 0"));
+    EXPECT_EQ(firm.header(joined)[WARTOSC_D], 223);
+    EXPECT_EQ(firm.stockOf("DESKA"), 90);
+}
+
+TEST_F(JoiningThree, CopyingOnesMergeTheCopiesAboveEveryJoinedNumber) {
+    join(false, true, "WZ        8/2025", "WZ+       8/2025");
+
+    const DocumentKey joined{2025, "WZ+", 0, 8};
+    EXPECT_THAT(linesOf(joined), ElementsAre("DESKA 10 13", "LISTWA 3 0", "KORA 2 0"));
+    EXPECT_EQ(firm.header(joined)[WARTOSC_D], 223);
+    for (const DocumentKey& sale : firm.documents("WZ")) {
+        EXPECT_TRUE(firm.header(sale)[ZREALIZ]);
+        EXPECT_EQ(firm.lines(sale).size(), sale.number == 3 ? 4U : sale.number == 1 ? 2U : 1U);
+    }
+    EXPECT_EQ(firm.stockOf("DESKA"), 90);
+}
+
 TEST_F(Joining, NothingIsWrittenWhenADocumentHasChangedSinceItWasMarked) {
     const DocumentKey first = issue();
     DocumentBuilder second = issue();

@@ -62,6 +62,38 @@ TEST_F(Settling, StockEqualsTheCount) {
     EXPECT_THAT(readPreview(), HasSubstr("LATA"));
 }
 
+TEST_F(Settling, ASheetOfAnEarlierDayCountedByHandAndByScannerSettlesItsDifferences) {
+    firm.document("PZ").on({2025, 3, 1}).line("DESKA", 5, 6);
+    firm.goods("DESKA").cost(5.2_d);
+    ASSERT_EQ(firm.stockOf("DESKA"), 15);
+
+    // On 15 February the ten boards are the six bought at 5 and four of the ten at 4; March's five are not there.
+    Screen sheet = openWindow("PlanRemanentu").key(Key::F2);
+    top().type("Na dzień", "15.02.2025").tick("Wszystkie spichrzy", false).press("OK");
+    EXPECT_EQ(sheet.grid().column("Stan"), (Texts{"4,000", "6,000", "0,000", "3,000"}));
+    EXPECT_EQ(sheet.grid().column("W cenie"), (Texts{"4,00", "5,00", "0,00", "2,00"}));
+
+    count(sheet, 1, "5");
+    sheet.scan("5901234123457").scan("2912345012502").scan("2912345012502");
+    sheet.grid().select(2).activate();
+    top().type("W cenie", "3").press("OK");
+    EXPECT_EQ(sheet.grid().column("Stwierdzono"), (Texts{"5,000", "5,000", "2,500", "3,000"}));
+    EXPECT_EQ(sheet.grid().column("Różnica"), (Texts{"1,000", "-1,000", "2,500", ""}));
+
+    settle(sheet);
+
+    EXPECT_EQ(linesOfOnly("PW"), (Texts{"DESKA 1 at 4", "KLEJ 2.5 at 3"}));
+    EXPECT_EQ(linesOfOnly("RW"), (Texts{"DESKA 1 at 5"}));
+    // The count of that day and March's five. The board at 4 joins 15 at 5,20: 82,00 / 16 = 5,13; the one that leaves
+    // goes at that price and leaves it as it is.
+    EXPECT_EQ(firm.stockOf("DESKA"), 15);
+    EXPECT_EQ(firm.costOf("DESKA"), 5.13_d);
+    EXPECT_EQ(firm.stockOf("KLEJ"), 2.5_d);
+    EXPECT_EQ(firm.costOf("KLEJ"), 3);
+    EXPECT_EQ(window("Podsumowanie sporządzenia spisu z natury").grid().column("Wartość dokumentu"),
+              (Texts{"11,50", "5,00"}));
+}
+
 TEST_F(Settling, LinesThatMovedNoStockAreNamed) {
     firm.goods("LATA").reserved(2);
     Screen sheet = newStocktaking();

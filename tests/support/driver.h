@@ -103,6 +103,8 @@ public:
     Texts labels() const;
     /// Its grids count from the top.
     GridProbe grid(int index = 0) const;
+    /// Where its left edge stands on the screen, or that of the control with this label, in pixels.
+    int left(std::string_view label = {}) const;
 
     /// Saves NAME.png in the folder that SPICHRZ_SCREENSHOTS names; nothing without it.
     Screen& screenshot(std::string_view name);

@@ -3,17 +3,13 @@
 #include "support/firm.h"
 
 namespace sp::test {
-namespace {
 
-/// The caption of the price depends on the document, but a line's dialog always opens with the focus there.
 std::string priceCaption(const Screen& dialog) {
     for (const std::string& label : dialog.labels()) {
         if ((label.starts_with("Cena") || label.starts_with("Korekta ceny")) && dialog.focused(label)) return label;
     }
     return "Cena";
 }
-
-}  // namespace
 
 Screen newDocument(std::string_view symbol, std::string_view customer) {
     return openWindow("NowyDokumentSpichrzu").choose("Symbol", symbol).type("Kontrahent", customer);

@@ -20,6 +20,8 @@ Screen newDocument(std::string_view symbol, std::string_view customer = "ALFA");
 
 /// "Dodaj" in any entry window, then the item in the picker; answers the line's dialog.
 Screen pickLine(Screen document, std::string_view index);
+/// The caption of the price in a line's dialog, which depends on the document; the dialog opens with the focus there.
+std::string priceCaption(const Screen& dialog);
 /// Types into a line's dialog and presses "OK". A refusal is left on the screen.
 void confirmLine(Screen dialog, const TypedLine& line);
 void addLine(Screen document, std::string_view index, const TypedLine& line = {});

@@ -307,11 +307,7 @@ DocumentBuilder& DocumentBuilder::advance(Decimal amount) {
 }
 
 Firm::Firm() : storage_(allTables()) {
-    preferences::reset();
-    setToday(Date(2025, 3, 18));
-    open_.emplace(storage_.folder().string());
-    ZmianaRokuKsiegowego(2025);
-    hostHooks().closeWindows = Application::zamknijOkna;
+    open();
     changeFirm(describeFirm);
 
     Transaction transaction;
@@ -326,6 +322,19 @@ Firm::Firm() : storage_(allTables()) {
     customer("BETA").name("Beta S.A.").set(klient::NIP, "7790001083");
     transaction.commit();
     warehouse("01").current();
+}
+
+Firm::Firm(const Connection::Options& joined) : storage_(TestStorage::joining(joined)) {
+    open();
+    warehouse("01").current();
+}
+
+void Firm::open() {
+    preferences::reset();
+    setToday(Date(2025, 3, 18));
+    open_.emplace(storage_.folder().string());
+    ZmianaRokuKsiegowego(2025);
+    hostHooks().closeWindows = Application::zamknijOkna;
 }
 
 Firm::~Firm() {

@@ -163,6 +163,8 @@ private:
 class Firm {
 public:
     Firm();
+    /// The firm that another process has set up, as a further workstation sees it.
+    explicit Firm(const Connection::Options& joined);
     Firm(const Firm&) = delete;
     ~Firm();
 
@@ -191,6 +193,8 @@ public:
     TestStorage& storage() { return storage_; }
 
 private:
+    void open();
+
     TestStorage storage_;
     std::optional<OpenFirm> open_;
 };

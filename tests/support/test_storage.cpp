@@ -61,21 +61,21 @@ public:
 
     void makeEmpty(const std::vector<const Table*>& tables) {
         if (tables != tables_) {
-            server_.execute("DROP SCHEMA IF EXISTS " + name_ + " CASCADE; CREATE SCHEMA " + name_);
+            server().execute("DROP SCHEMA IF EXISTS " + name_ + " CASCADE; CREATE SCHEMA " + name_);
             tables_ = tables;
             return;
         }
         std::string sql;
-        server_.run({"SELECT c.relname, c.relkind FROM pg_depend d JOIN pg_class c ON c.oid = d.objid "
-                     "WHERE d.refclassid = 'pg_namespace'::regclass AND d.refobjid = to_regnamespace($1::text) "
-                     "AND d.classid = 'pg_class'::regclass",
-                     {storage::textCell(name_)}},
-                    [&](const Answer& answer) {
-                        const std::string relation = name_ + '.' + storage::identifier(answer.text(0));
-                        if (answer.text(1) == "r") sql += "DELETE FROM " + relation + ';';
-                        if (answer.text(1) == "S") sql += "SELECT setval('" + relation + "', 1, false);";
-                    });
-        server_.execute(sql + "SELECT");
+        server().run({"SELECT c.relname, c.relkind FROM pg_depend d JOIN pg_class c ON c.oid = d.objid "
+                      "WHERE d.refclassid = 'pg_namespace'::regclass AND d.refobjid = to_regnamespace($1::text) "
+                      "AND d.classid = 'pg_class'::regclass",
+                      {storage::textCell(name_)}},
+                     [&](const Answer& answer) {
+                         const std::string relation = name_ + '.' + storage::identifier(answer.text(0));
+                         if (answer.text(1) == "r") sql += "DELETE FROM " + relation + ';';
+                         if (answer.text(1) == "S") sql += "SELECT setval('" + relation + "', 1, false);";
+                     });
+        server().execute(sql + "SELECT");
     }
 
     /// After a test has changed the declarations, the next one starts from no tables at all.
@@ -87,11 +87,23 @@ public:
     void waitUntilGone(pid_t process) {
         const storage::Statement present{"SELECT FROM pg_stat_activity WHERE application_name = $1::text",
                                          {storage::textCell(clientName(process))}};
-        storage::keepTrying(std::chrono::seconds(10), [&] { return server_.run(present) == 0; });
+        storage::keepTrying(std::chrono::seconds(10), [&] { return server().run(present) == 0; });
+    }
+
+    void disconnect(pid_t process) {
+        server().run({"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = $1::text",
+                      {storage::textCell(clientName(process))}});
+        waitUntilGone(process);
     }
 
 private:
     Schema() = default;
+
+    /// Connects again after a restart of the server.
+    storage::Server& server() {
+        if (!server_.connected()) server_.connect();
+        return server_;
+    }
 
     pid_t owner_ = ::getpid();
     std::string name_ = "test_" + std::to_string(owner_);
@@ -136,6 +148,10 @@ TestStorage::TestStorage(std::vector<const Table*> tables) : options_{makeFolder
     }
 }
 
+TestStorage::TestStorage(Connection::Options options, bool joined) : options_(std::move(options)), joined_(joined) {
+    connection_.emplace(named(options_));
+}
+
 TestStorage::~TestStorage() {
     try {
         close();
@@ -143,7 +159,7 @@ TestStorage::~TestStorage() {
         // The server has gone, and the test has failed for that already.
     }
     std::error_code ignored;
-    fs::remove_all(folder(), ignored);
+    if (!joined_) fs::remove_all(folder(), ignored);
 }
 
 bool TestStorage::onServer() {
@@ -152,13 +168,18 @@ bool TestStorage::onServer() {
 
 void TestStorage::close() {
     connection_.reset();
-    if (onServer()) Schema::get().waitUntilGone(::getpid());
+    if (onServer() && !joined_) Schema::get().waitUntilGone(::getpid());
 }
 
 void TestStorage::reopen() {
     close();
     if (onServer()) Schema::get().spoilUnless(options_.tables);
     connection_.emplace(named(options_));
+}
+
+void TestStorage::loseConnection() {
+    if (!onServer()) throw std::logic_error("Only the connection to a server can be lost");
+    Schema::get().disconnect(::getpid());
 }
 
 OtherWorkstation::OtherWorkstation(const TestStorage& storage, const std::function<void()>& work) {

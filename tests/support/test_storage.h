@@ -12,6 +12,8 @@ namespace sp::test {
 class TestStorage {
 public:
     explicit TestStorage(std::vector<const Table*> tables);
+    /// Joins the storage that another process made, as a further workstation does, and leaves it as it is.
+    static TestStorage joining(Connection::Options options) { return TestStorage(std::move(options), true); }
     TestStorage(const TestStorage&) = delete;
     ~TestStorage();
 
@@ -24,9 +26,14 @@ public:
 
     void close();
     void reopen();
+    /// On the server: ends this process's connection from the server's side, as a restart of the server does.
+    void loseConnection();
 
 private:
+    TestStorage(Connection::Options options, bool joined);
+
     Connection::Options options_;
+    bool joined_ = false;
     std::optional<Connection> connection_;
 };
 

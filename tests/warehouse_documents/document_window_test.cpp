@@ -316,7 +316,12 @@ TEST_F(WarehouseDocuments, ACorrectionOfAReceiptTakesNoNewLineButItsNotesCountAs
     expectError("Nie można dodać nowej pozycji do korekty paragonu");
 
     correction.press("Uwagi");
-    top().type("Powód korekty", " ").type("Było", "ul. Polna").type("Winno być", "ul. Leśna").press("OK");
+    top()
+        .type("Powód korekty", " ")
+        .type("Było", "ul. Polna")
+        .type("Winno być", "ul. Leśna")
+        .screenshot("notes-correction");
+    top().press("OK");
     expectError("Proszę wypełnić powód korekty");
     top().type("Powód korekty", "Adres").press("OK");
 
@@ -341,6 +346,29 @@ TEST_F(WarehouseDocuments, TheChooserCorrectsInTheYearThatIsChosen) {
     act(FakturaKorygujaca::wybierz);
     window("Wybierz fakturę, którą chcesz skorygować").grid().select(-1).activate();
     EXPECT_THAT(top().title(), HasSubstr("faktura FV 7"));
+}
+
+TEST_F(WarehouseDocuments, AForeignPurchaseIsCorrectedInItsCurrencyAndAtItsCost) {
+    firm.exchangeRate("EUR", {2025, 3, 17}, 4.3_d);
+    Screen document = newDocument("PZ", "BETA").tick("W cenach brutto").type("Waluta", "EUR");
+    pickLine(document, "DESKA").type("Cena zakupu netto", "5").type("Ilość", "10").press("OK");
+    const DocumentKey purchase{2025, "PZ", 0, 1};
+    update(firm.header(purchase), [](Row& header) { header[obrotyd::FAKTURA] = "FV 1/EUR"; });
+    EXPECT_FALSE(firm.header(purchase)[obrotyd::CENA_BRT]);
+    EXPECT_EQ(firm.costOf("DESKA"), 16.75_d);
+
+    Screen correction = beginCorrection(purchase).press("Koryguj");
+    top().type("Zwrot", "2").press("OK");
+
+    const Row stored = firm.header({2025, "KPZ", 0, 1});
+    EXPECT_EQ(stored[obrotyd::WALUTA], "EUR");
+    EXPECT_EQ(stored[obrotyd::KURS], 4.3_d);
+    EXPECT_EQ(correction.value("Netto"), "-10,00");
+    EXPECT_EQ(correction.value("Brutto"), "-12,30");
+    EXPECT_EQ(firm.lines(purchase)[0][obrotyt::ILOSC_RZ], 8);
+    // The two boards go back at the 21.50 zł they came in at: (120 + 215 - 43) / 18.
+    EXPECT_EQ(firm.stockOf("DESKA"), 18);
+    EXPECT_EQ(firm.costOf("DESKA"), 16.22_d);
 }
 
 TEST_F(WarehouseDocuments, FinishingOffersTheInvoiceThePostingAndThePrintout) {

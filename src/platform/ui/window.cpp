@@ -33,6 +33,10 @@ void Window::setSize(Size size) {
     impl_->layOutLater();
 }
 
+void Window::setPopUpShift(int units) {
+    impl_->popUpShift = units;
+}
+
 Panel& Window::form() {
     return *impl_->form;
 }

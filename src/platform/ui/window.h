@@ -78,6 +78,8 @@ protected:
 
     /// Shows the error and puts the focus on the control; answers false, for `return nieprawidlowePole(...)`.
     bool nieprawidlowePole(std::string_view message, Control& control);
+    /// A pop-up starts this many units to the left of the control that it opens at.
+    void setPopUpShift(int units);
 
 private:
     std::unique_ptr<Impl> impl_;

@@ -7,6 +7,7 @@
 #include "data/notes.h"
 #include "data/settings.h"
 #include "platform/values/text.h"
+#include "suite/business/vat.h"
 #include "suite/printing/amounts.h"
 #include "suite/printing/macros.h"
 
@@ -90,6 +91,46 @@ std::vector<LineColumn> lineColumns(const StoredDocument& document, const LineCo
     return columns;
 }
 
+/// The sums of several documents, rate by rate; a rate that comes to nothing is left out.
+DocumentTotals added(const std::vector<DocumentTotals>& parts) {
+    std::map<std::size_t, RateAmount> byRate;
+    for (const DocumentTotals& part : parts) {
+        for (const RateAmount& rate : part.rates) {
+            RateAmount& sum = byRate.try_emplace(StawkiVat::positionOf(rate.code), RateAmount{rate.code}).first->second;
+            sum.net += rate.net;
+            sum.vat += rate.vat;
+        }
+    }
+    DocumentTotals result;
+    for (const auto& [position, rate] : byRate) {
+        if (rate.net.isZero() && rate.vat.isZero()) continue;
+        result.rates.push_back(rate);
+        result.net += rate.net;
+        result.vat += rate.vat;
+    }
+    result.gross = result.net + result.vat;
+    return result;
+}
+
+/// What the corrected document was worth just before this correction: its own sums and those of its corrections
+/// that were made earlier. Headers may lie in different years' files, so it is their lines that tell the order.
+/// So the sums before are those that the last printout of the document ended with, and the sums after differ from
+/// them by exactly this correction's value.
+DocumentTotals totalsBeforeCorrection(const StoredDocument& correction) {
+    const std::optional<DocumentKey> corrected = DocumentKey::correctedBy(correction.header);
+    if (!corrected) return {};
+    const std::optional<Row> own = linesOf(correction.key).first();
+    std::vector<DocumentTotals> parts = {FunkcjeSpichrzu::sumyDokumentu(*corrected)};
+    for (const Row& other : correctionsOf(*corrected).all()) {
+        const DocumentKey key = DocumentKey::of(other);
+        if (key == correction.key) continue;
+        const std::vector<Row> lines = linesOf(key).all();
+        if (!lines.empty() && (!own || lines.front().id() < own->id()))
+            parts.push_back(FunkcjeSpichrzu::sumyDokumentu(other, lines));
+    }
+    return added(parts);
+}
+
 }  // namespace
 
 std::vector<print::Text> factLines(const std::vector<Fact>& facts, Align align) {
@@ -170,8 +211,15 @@ void DocumentLayout::addDocumentLines(const LineColumns& columns) {
         after.push_back(is);
     }
     if (after.empty()) return;
-    add(linesTable(document_, before, columns, "Przed korektą"));
-    add(linesTable(document_, after, columns, "Po korekcie"));
+    // The sum of some of the lines is not the document's: the sums of the whole document follow the lines.
+    const bool someLines = after.size() < document_.lines.size();
+    for (auto [lines, caption] : {std::pair{&before, "Przed korektą"}, std::pair{&after, "Po korekcie"}}) {
+        print::Table table = linesTable(document_, *lines, columns, caption);
+        if (someLines && !table.rows.empty() && table.rows.back().total)
+            std::ranges::replace(table.rows.back().cells, std::string("Razem"),
+                                 std::string("Razem pozycje korygowane"));
+        add(std::move(table));
+    }
 }
 
 print::Table DocumentLayout::sumsTable(const DocumentTotals& totals, bool perRate) const {
@@ -195,9 +243,17 @@ print::Table DocumentLayout::sumsTable(const DocumentTotals& totals, bool perRat
 void DocumentLayout::addSums(bool perRate) {
     print::Table table = sumsTable(document_.totals, perRate);
     const std::string currency = document_.foreignCurrency();
-    if (document_.key.symbol.in(symbols::corrections))
-        table.caption = "Różnica" + (currency.empty() ? "" : " w " + currency);
-    else if (!currency.empty())
+    if (document_.key.symbol.in(symbols::corrections)) {
+        const std::string inCurrency = currency.empty() ? "" : " w " + currency;
+        const DocumentTotals before = totalsBeforeCorrection(document_);
+        for (auto [totals, caption] : {std::pair{before, "Wartość przed korektą"},
+                                       std::pair{added({before, document_.totals}), "Wartość po korekcie"}}) {
+            print::Table whole = sumsTable(totals, perRate);
+            whole.caption = caption + inCurrency;
+            add(std::move(whole));
+        }
+        table.caption = "Różnica" + inCurrency;
+    } else if (!currency.empty())
         table.caption = "W walucie " + currency;
     add(std::move(table));
 }

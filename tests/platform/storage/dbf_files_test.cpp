@@ -211,6 +211,22 @@ TEST_F(DbfFiles, ARecordAddedByAnotherToolWhileWeWorkIsNotOverwritten) {
     EXPECT_EQ(indexes(), "Z C B");
 }
 
+TEST_F(DbfFiles, EmptyingATableOrAlmostReachesTheFile) {
+    std::vector<Row> rows;
+    for (int n = 0; n < 1500; ++n) rows.push_back(item("I" + std::to_string(n)));
+    appendAll(rows);
+    EXPECT_EQ(removeAll(from(items).where(INDEX != "I7")), 1499);
+    rebuild();
+    EXPECT_EQ(indexes(from(items)), "I7");
+
+    rows.erase(rows.begin() + 7);
+    appendAll(rows);
+    EXPECT_EQ(removeAll(from(items)), 1500);
+    rebuild();
+    EXPECT_FALSE(from(items).exists());
+    EXPECT_EQ(append(item("N")).id(), 3000);
+}
+
 TEST_F(DbfFiles, OneStepThatChangesScatteredRowsWritesEachOverItsOwnRecord) {
     std::string expected;
     for (int n = 0; n < 40; ++n) {

@@ -144,6 +144,23 @@ TEST_F(Queries, EveryWayThroughASortGivesTheSameRows) {
         EXPECT_EQ(query.positionOf(all[123].id()), 123);
     }
     EXPECT_EQ(mixed.where(NAZWA == "b").positionOf(rows.front().id()), std::nullopt);
+
+    // Rows picked by a list of keys, which the storage may sort apart from any index.
+    std::vector<std::string> picked;
+    std::vector<RowId> expected;
+    for (const Row& row : rows) {
+        if (std::stoi(row[INDEX]) % 3 == 0) continue;
+        picked.push_back(row[INDEX]);
+        expected.push_back(row.id());
+    }
+    const Query byKeys = mixed.where(oneOf(INDEX, picked));
+    EXPECT_EQ(idsOf(byKeys.all()), expected);
+    std::vector<Row> paged = byKeys.page(0, 90);
+    while (paged.size() % 90 == 0) std::ranges::copy(byKeys.after(paged.back()).page(0, 90), back_inserter(paged));
+    EXPECT_EQ(idsOf(paged), expected);
+    std::ranges::sort(expected);
+    EXPECT_EQ(idsOf(from(items).where(oneOf(INDEX, picked)).all()), expected);
+    EXPECT_EQ(from(items).where(oneOf(INDEX, picked)).reversed().first()->id(), expected.back());
     EXPECT_EQ(mixed.where(NAZWA == "b").after(rows.front()).count(), mixed.where(NAZWA == "b").count());
 }
 
@@ -195,6 +212,8 @@ TEST_F(Queries, LinkedRows) {
 
     EXPECT_EQ(itemsWhere(linkedTo(recent, {INDEX})), "C B");
     EXPECT_EQ(itemsWhere(!linkedTo(recent, {INDEX})), "A");
+    EXPECT_EQ(itemsWhere(linkedTo(recent, {INDEX}) && NAZWA == "A  "), "B");
+    EXPECT_EQ(itemsWhere(NAZWA == "" && linkedTo(recent, {INDEX}) && INDEX == "c"), "");
     EXPECT_EQ(itemsWhere(linkedTo(from(headers), {{NAZWA, INDEX}})), "B");
     EXPECT_EQ(itemsWhere(linkedTo(recent.keep([](const Row& row) { return row[NUMER] == 1; }), {INDEX})), "B");
     EXPECT_EQ(itemsWhere(linkedTo(from(items), {{INDEX, NAZWA}})), "A");

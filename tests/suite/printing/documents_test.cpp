@@ -62,12 +62,35 @@ TEST_F(DocumentPrintouts, CorrectionShowsChangedLinesBeforeAndAfterWithTheReason
     auto correction = firm.correction(invoice).change(0, {.quantity = 8}).change(2, {.vat = vat_code::reduced});
     correction.invoiced("1/K").set(obrotyd::POWOD_K, "Zwrot towaru");
 
-    expectText(
-        invoiceText(correction, "correction"),
-        {"Faktura korygująca 1/K", "do faktury 7/2025 z dnia 18.03.2025", "Przyczyna korekty: Zwrot towaru",
-         "3 KLEJ 1 szt. 280,00 280,00 23%\nRazem 1 280,00\nPo korekcie", "1 Deska dębowa 8 szt. 100,00 800,00 23%",
-         "23% -480,00 -110,40 -590,40", "8% 280,00 22,40 302,40", "Razem do zwrotu: 288,00 zł"},
-        {"Trociny"});
+    expectText(invoiceText(correction, "correction"),
+               {"Faktura korygująca 1/K", "do faktury 7/2025 z dnia 18.03.2025", "Przyczyna korekty: Zwrot towaru",
+                "3 KLEJ 1 szt. 280,00 280,00 23%\nRazem pozycje korygowane 1 280,00\nPo korekcie",
+                "1 Deska dębowa 8 szt. 100,00 800,00 23%",
+                "przed korektą\nStawka Wartość netto Kwota VAT Wartość brutto\n23% 1 280,00",
+                "Razem 1 330,00 298,40 1 628,40\nWartość po korekcie", "Razem 1 130,00 210,40 1 340,40\nRóżnica",
+                "23% -480,00 -110,40 -590,40", "8% 280,00 22,40 302,40", "Razem do zwrotu: 288,00 zł"},
+               {"Trociny"});
+}
+
+TEST_F(DocumentPrintouts, SecondCorrectionStartsFromWhatTheFirstLeftAndDiffersByItsOwnValue) {
+    const DocumentKey invoice = sale().line("TROCINY", 1, 50).line("KLEJ", 1, 280).invoiced("7/2025");
+    firm.correction(invoice).change(0, {.quantity = 9}).invoiced("1/K");
+    auto second = firm.correction(invoice).change(2, {.price = 250});
+    second.invoiced("2/K");
+
+    // Before: the invoice less the first correction's 100,00 net; after: less this one's 30,00 as well.
+    expectText(invoiceText(second, "second_correction"),
+               {"3 KLEJ 1 szt. 280,00 280,00 23%\nRazem pozycje korygowane 280,00\nPo korekcie",
+                "3 KLEJ 1 szt. 250,00 250,00 23%\nRazem pozycje korygowane 250,00",
+                "Wartość przed korektą\nStawka Wartość netto Kwota VAT Wartość brutto\n23% 1 180,00 271,40 1 451,40\n"
+                "8% 50,00 4,00 54,00\nRazem 1 230,00 275,40 1 505,40",
+                "Wartość po korekcie\nStawka Wartość netto Kwota VAT Wartość brutto\n23% 1 150,00 264,50 1 414,50\n"
+                "8% 50,00 4,00 54,00\nRazem 1 200,00 268,50 1 468,50",
+                "Różnica\nStawka Wartość netto Kwota VAT Wartość brutto\n23% -30,00 -6,90 -36,90\n"
+                "Razem -30,00 -6,90 -36,90",
+                "Razem do zwrotu: 36,90 zł"},
+               {"Deska", "Trociny"});
+    EXPECT_EQ(second.row()[obrotyd::WARTOSC_F], -36.90_d);
 }
 
 TEST_F(DocumentPrintouts, InvoiceInACurrencyShowsItsVatInZloty) {

@@ -171,6 +171,13 @@ bool Screen::focused(std::string_view label) const {
     return Control::Impl::of(window.impl().focus) == &control;
 }
 
+int Screen::left(std::string_view label) const {
+    const Window& window = requireOpen(window_);
+    if (label.empty()) return window.impl().frame->pos().x();
+    const Control::Impl& control = requireControl(window, label, {Role::Field, Role::TickBox, Role::Button});
+    return control.widget->mapToGlobal(QPoint()).x();
+}
+
 Texts Screen::buttons() const {
     Texts captions;
     for (const Control::Impl* button : shownControls(requireOpen(window_).impl().body, Role::Button)) {

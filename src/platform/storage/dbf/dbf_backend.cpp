@@ -149,6 +149,12 @@ public:
 
     std::int64_t remove(const Table& table, std::span<const RowId> ids) override {
         refuseIfAborted();
+        if (removesEveryRow(table, ids)) {
+            // SQLite empties a table at once, where row by row it would take each out of every index.
+            copy_->run("DELETE FROM " + identifier(table.name()));
+            for (const RowId id : ids) touched_.push_back({&table, std::nullopt, id});
+            return std::ssize(ids);
+        }
         const std::string sql = deleteRows(dialect(), table, ids.first(1)).sql;
         std::int64_t removed = 0;
         for (const RowId id : ids) {
@@ -320,6 +326,20 @@ private:
     static std::optional<int> yearIndex(const Table& table) {
         const auto& field = table.declaration().folderPerYear;
         return field ? std::optional(table.indexOf(*field)) : std::nullopt;
+    }
+
+    /// Whether the rows are all those of a table of one file, each named once.
+    bool removesEveryRow(const Table& table, std::span<const RowId> ids) {
+        constexpr std::size_t fewest = 1000;
+        if (ids.size() < fewest || table.declaration().folderPerYear) return false;
+        const std::string name = identifier(table.name());
+        if (copy_->number("SELECT count(*) FROM " + name) != std::ssize(ids)) return false;
+        std::vector<Cell> cells;
+        cells.reserve(ids.size());
+        for (const RowId id : ids) cells.push_back(numberCell(id));
+        const std::string named =
+            fmt::format("SELECT count(DISTINCT value) FROM json_each($1) WHERE value IN (SELECT ID FROM {})", name);
+        return copy_->number(named, {textCell(dialect().list(cells))}) == std::ssize(ids);
     }
 
     std::optional<int> yearOf(const Table& table, RowId id) {

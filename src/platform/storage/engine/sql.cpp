@@ -139,12 +139,16 @@ public:
         }
     }
 
-    void orderBy() {
+    /// `compound` when the statement is a union, whose sort keys must be plain columns.
+    void orderBy(bool compound = false) {
         auto keys = effectiveKeys(query_.sort, nullptr);
         if (keys.empty()) return;
         if (steering_) keys.emplace(keys.begin(), *steering_, query_.sort.reversed);
+        // An expression, which no index can give in order, so that SQLite seeks the few rows and sorts them.
+        const std::string_view sorted = !compound && pickedFromList() ? "+" : "";
         out_ << " ORDER BY ";
-        out_.separated(keys, ", ", [&](const SortKey& key) { out_ << key.field << (key.descending ? " DESC" : ""); });
+        out_.separated(keys, ", ",
+                       [&](const SortKey& key) { out_ << sorted << key.field << (key.descending ? " DESC" : ""); });
     }
 
 private:
@@ -161,6 +165,24 @@ private:
             if (test && test->comparison == Comparison::Equal && test->field.hash == field.hash) return &test->value;
         }
         return nullptr;
+    }
+
+    /// Whether the rows are picked by a list of keys of a unique order, whose other fields the condition fixes: there
+    /// are no more of them than keys. SQLite knows nothing of how many rows a value has, and would rather walk an index
+    /// that gives the whole table or warehouse in the sorted order than seek the few and sort them.
+    bool pickedFromList() const {
+        if (out_.dialect().plansJoins) return false;
+        const auto listed = [&](const AnyField& field) {
+            return std::ranges::any_of(conjuncts_, [&](const Node* node) {
+                const auto* test = std::get_if<Node::AnyOf>(&node->form);
+                return test && test->field.hash == field.hash;
+            });
+        };
+        return std::ranges::any_of(table_.declaration().orders, [&](const Order& order) {
+            if (!order.unique || order.fields.empty()) return false;
+            const auto fixed = [&](const AnyField& field) { return fixedValue(field) != nullptr; };
+            return std::all_of(order.fields.begin(), order.fields.end() - 1, fixed) && listed(order.fields.back());
+        });
     }
 
     /// The keys that really decide the order, so that they match an index: without the fields that the condition
@@ -452,14 +474,15 @@ Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span
         for (const int index : fields) out << ", " << query.table->fields()[index];
         clauses.fromWhere(part);
     };
-    if (range.count && clauses.splitsAtTies()) {
+    const bool compound = range.count && clauses.splitsAtTies();
+    if (compound) {
         select(Clauses::Part::Ties);
         out << " UNION ALL ";
         select(Clauses::Part::Beyond);
     } else {
         select(Clauses::Part::All);
     }
-    clauses.orderBy();
+    clauses.orderBy(compound);
     // Planners choose better when they see the limit, and there are few different ones.
     if (range.count) out << " LIMIT " << std::to_string(*range.count);
     if (range.count && range.offset > 0) out << " OFFSET " << numberCell(range.offset);

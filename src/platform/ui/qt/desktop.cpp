@@ -125,12 +125,13 @@ void placeInArea(QWidget& frame) {
     frame.move(std::min(at.x(), spare.width()), std::min(at.y(), spare.height()));
 }
 
-void placeAtFocus(QWidget& frame) {
+void placeAtFocus(QWidget& frame, int shift) {
     const Control::Impl* control = stack.empty() ? nullptr : Control::Impl::of(stack.back()->impl().focus);
     if (!control) return;
     const QRect anchor(control->widget->mapToGlobal(QPoint()), control->widget->size());
     const QRect screen = control->widget->screen()->availableGeometry();
-    QPoint at(anchor.left(), anchor.bottom() + 1);
+    // In the units of the window that holds the control.
+    QPoint at(anchor.left() - qRound(shift * stack.back()->impl().stretch), anchor.bottom() + 1);
     if (at.y() + frame.height() > screen.bottom()) at.setY(std::max(screen.top(), anchor.top() - frame.height()));
     at.setX(std::max(screen.left(), std::min(at.x(), screen.right() - frame.width())));
     frame.move(at);
@@ -239,7 +240,7 @@ void present(Window& window) {
     impl.body->show();
     giveFirstSize(window);
     if (subWindowOf(window)) placeInArea(*impl.frame);
-    if (impl.kind == Kind::PopUp) placeAtFocus(*impl.frame);
+    if (impl.kind == Kind::PopUp) placeAtFocus(*impl.frame, impl.popUpShift);
     moveToTop(window);
     impl.frame->show();
     impl.layOut();

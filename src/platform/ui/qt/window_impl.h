@@ -62,6 +62,8 @@ struct Window::Impl {
     QPointer<QWidget> focus;
     std::map<Key, Action> shortcuts;
     std::string layoutKey;
+    /// Units to the left of the control that a pop-up opens at.
+    int popUpShift = 0;
     /// The loops of those who wait for it to close.
     std::vector<QEventLoop*> waiting;
     /// Pixels to a horizontal unit.
