@@ -139,7 +139,7 @@ void DbfFile::prepare(const std::filesystem::path& path, std::span<const AnyFiel
 
     if (hasMemos(columns) && !hadMemos) MemoFile::createIfMissing(path);
     if (existing) {
-        existing->rewrite(std::move(columns));
+        existing->rewrite(columns);
     } else {
         createFile(path, emptyFile(columns));
     }
