@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <map>
 
 #include "platform/storage/row.h"
 #include "platform/values/text.h"

@@ -1,6 +1,7 @@
 #include "harness/process.h"
 
 #include <QProcess>
+#include <filesystem>
 
 namespace sp::bench {
 

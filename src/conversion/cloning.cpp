@@ -10,7 +10,7 @@
 
 namespace sp {
 
-bool KlonowanieDokumentuSpichrzowego::klonuj(DocumentKey source, std::optional<int> nWybranyRok) {
+bool KlonowanieDokumentuSpichrzowego::klonuj(const DocumentKey& source, std::optional<int> nWybranyRok) {
     if (!source.symbol.in({"FA", "FP"})) {
         return niepowodzenie("Nie można klonować dokumentu " + source.symbol.text() +
                              ". Obecnie można sklonować jedynie dokument FA lub FP.");

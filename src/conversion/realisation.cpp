@@ -122,7 +122,7 @@ DocumentDraft draftOf(const DocumentKey& key, const Row& source) {
 
 }  // namespace
 
-bool Realizuj::realizuj(DocumentKey source, std::optional<int> nWybranyRok) {
+bool Realizuj::realizuj(const DocumentKey& source, std::optional<int> nWybranyRok) {
     if (source.symbol == "ZD" && !oFirma().gospodarkaSpichrzowa) {
         return niepowodzenie(
             "Nie można zrealizować zamówienia do dostawcy ponieważ w systemie zaznaczona jest opcja nie prowadzenia "

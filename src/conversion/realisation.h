@@ -14,7 +14,7 @@ struct ZamowienieInternetowe;
 namespace Realizuj {
 
 /// Without a year it opens the choice of one and answers false at once; the rest follows the choice.
-bool realizuj(DocumentKey source, std::optional<int> nWybranyRok = {});
+bool realizuj(const DocumentKey& source, std::optional<int> nWybranyRok = {});
 /// In the accounting year. The host must supply an `ECommerceZamowienie`.
 bool realizuj(const ZamowienieInternetowe& order);
 

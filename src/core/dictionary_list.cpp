@@ -5,7 +5,7 @@ namespace sp {
 DictionaryList::DictionaryList(std::string_view title, const Table& table, Size size)
     : Plan(title, size), table_(table) {}
 
-void DictionaryList::setUp(std::vector<Column<Row>> columns, std::optional<Button> third) {
+void DictionaryList::setUp(std::vector<Column<Row>> columns, const std::optional<Button>& third) {
     przegladarka_.setColumns(std::move(columns));
     przegladarka_.setQuery(from(table_));
     przegladarka_.itemSelected = przegladarka_.onCurrent([this](const Row& row) { edytuj(row); });

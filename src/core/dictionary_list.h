@@ -11,7 +11,7 @@ protected:
     DictionaryList(std::string_view title, const Table& table, Size size = {580, 500});
 
     /// The third button prints unless another is given.
-    void setUp(std::vector<Column<Row>> columns, std::optional<Button> third = {});
+    void setUp(std::vector<Column<Row>> columns, const std::optional<Button>& third = {});
 
     /// On a blank row for "Nowy".
     virtual std::shared_ptr<OknoEdycji> openEditor(const Row& row) = 0;

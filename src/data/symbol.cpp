@@ -15,6 +15,7 @@ bool SymbolGroup::contains(const Symbol& symbol) const {
 
 std::vector<std::string> SymbolGroup::members() const {
     std::vector<std::string> texts;
+    texts.reserve(size_);
     for (std::size_t i = 0; i < size_; ++i) texts.emplace_back(members_[i].data());
     return texts;
 }

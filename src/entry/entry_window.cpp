@@ -1,5 +1,7 @@
 #include "entry/entry_window.h"
 
+#include <utility>
+
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
 #include "data/lookups.h"

@@ -12,7 +12,7 @@
 namespace sp {
 
 DocumentKey EdycjaNaglowka::editedKey() const {
-    const DocumentKey stored = DocumentKey::of(rekord());
+    DocumentKey stored = DocumentKey::of(rekord());
     if (!CzyNumerFaktury()) {
         // A number given by the month keeps its month in a firm that has since gone over to yearly numbers.
         return !numer_.hasMonth() && numer_.numer() == stored.number ? stored : numer_.pobierzDana();

@@ -1,5 +1,7 @@
 #include "entry/removal_check.h"
 
+#include <utility>
+
 #include "platform/ui/dialogs.h"
 #include "platform/values/text.h"
 #include "suite/business/stock.h"
@@ -10,7 +12,7 @@ std::optional<GoodsKey> firstItemGone(const std::vector<Row>& lines) {
     std::unordered_map<GoodsKey, Decimal> broughtIn;
     for (const Row& line : lines) broughtIn[GoodsKey::of(line)] += FunkcjeSpichrzu::zmianaStanu(line);
     for (const Row& line : lines) {
-        const GoodsKey goods = GoodsKey::of(line);
+        GoodsKey goods = GoodsKey::of(line);
         const Decimal quantity = std::exchange(broughtIn[goods], 0);
         if (quantity > 0 && quantity > FunkcjeSpichrzu::dostepnyStan(goods)) return goods;
     }

@@ -1,5 +1,7 @@
 #include "entry/trade_entry_window.h"
 
+#include <utility>
+
 #include "data/document_tables.h"
 #include "data/lookups.h"
 #include "data/posting_tables.h"

@@ -18,7 +18,7 @@ GoodsFilter::Criterion GoodsFilter::compared(const Field<T>& field, Comparison s
 
 template <class T, class Make>
 void GoodsFilter::add(Kept<T> setting, Make make) {
-    parts_.push_back([setting, make]() -> std::optional<Criterion> {
+    parts_.push_back([setting = std::move(setting), make]() -> std::optional<Criterion> {
         if (!setting->on) return std::nullopt;
         return make(setting->value);
     });

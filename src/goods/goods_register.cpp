@@ -1,5 +1,7 @@
 #include "goods/goods_register.h"
 
+#include <utility>
+
 #include "core/default_warehouse.h"
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
@@ -23,7 +25,7 @@ constexpr int amountWidth = 14;
 constexpr std::string_view notApplicable = "Nie dotyczy";
 
 /// A figure that only goods have.
-Column<Row> goodsColumn(std::string heading, Amount amount, int decimals, std::string_view forService,
+Column<Row> goodsColumn(std::string heading, const Amount& amount, int decimals, std::string_view forService,
                         std::vector<SortKey> order = {}) {
     const auto cell = [=](const Row& item) { return item[towar::TOWAR] ? Cell(amount(item)) : Cell(forService); };
     return {std::move(heading), amountWidth, cell, {.decimals = decimals, .right = true, .order = std::move(order)}};

@@ -39,7 +39,7 @@ std::optional<GoodsKey> boundItem(std::string_view function) {
 
 std::optional<GoodsKey> freeAdvanceKey(const std::string& warehouse) {
     for (int n = 1; n <= advanceIndexes; ++n) {
-        const GoodsKey key(warehouse, n == 1 ? "ZALICZKA" : "ZALICZKA" + std::to_string(n));
+        GoodsKey key(warehouse, n == 1 ? "ZALICZKA" : "ZALICZKA" + std::to_string(n));
         if (!findGoods(key)) return key;
     }
     return std::nullopt;

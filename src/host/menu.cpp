@@ -1,5 +1,7 @@
 #include "host/menu.h"
 
+#include <utility>
+
 #include "host/accounting_period_window.h"
 #include "host/options_window.h"
 #include "module/spichrz.h"

@@ -75,6 +75,7 @@ PoleObrotowe& OptionsForm::number(std::string_view label, Setting<int> setting, 
 PoleWyboru<int>& OptionsForm::choice(std::string_view label, Setting<int> setting,
                                      const std::vector<std::string>& items, int width) {
     std::vector<PoleWyboru<int>::Item> numbered;
+    numbered.reserve(items.size());
     for (const std::string& item : items) numbered.push_back({item, static_cast<int>(numbered.size())});
     return field<PoleWyboru<int>>(label, std::move(setting), width, std::move(numbered));
 }

@@ -67,8 +67,9 @@ private:
     template <class Input, class T>
     Input& bind(Input& input, Setting<T> setting) {
         input.ustawDana(setting.in(shown_));
-        bindings_.push_back({[&input, was = input.pobierzDana()] { return input.pobierzDana() != was; },
-                             [&input, setting](Configuration& all) { setting.in(all) = input.pobierzDana(); }});
+        bindings_.push_back(
+            {[&input, was = input.pobierzDana()] { return input.pobierzDana() != was; },
+             [&input, setting = std::move(setting)](Configuration& all) { setting.in(all) = input.pobierzDana(); }});
         return input;
     }
     Panel& half(int x);

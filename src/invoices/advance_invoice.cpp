@@ -44,7 +44,7 @@ FakturaZaliczkowa::FakturaZaliczkowa(EntryRequest request)
 
 // The invoice of an order's advance.
 
-bool FakturaZaliczkowa::utworz(Row advance, std::optional<int> nWybranyRok) {
+bool FakturaZaliczkowa::utworz(const Row& advance, std::optional<int> nWybranyRok) {
     const std::optional<GoodsKey> service = advanceService();
     if (!service) return true;
     if (!nWybranyRok) {

@@ -13,7 +13,7 @@ public:
     /// Starts the invoice of an order's advance, a row of `zaliczk`: asks for the year unless given one, then opens
     /// a window that writes nothing before its "Rozpocznij". Another year than the accounting year closes every window
     /// first. False when the advance is gone or no window opened; true also when the user wants no advance service.
-    static bool utworz(Row advance, std::optional<int> nWybranyRok = {});
+    static bool utworz(const Row& advance, std::optional<int> nWybranyRok = {});
 
     /// Adds the advance service, without a picker.
     void dodajTowar() override;

@@ -1,5 +1,7 @@
 #include "invoices/internal_invoice.h"
 
+#include <utility>
+
 #include "data/document_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"

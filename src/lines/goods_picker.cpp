@@ -1,6 +1,8 @@
 #include "lines/goods_picker.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "core/default_warehouse.h"
 #include "data/codes.h"

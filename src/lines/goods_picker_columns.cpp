@@ -44,7 +44,7 @@ Column<Row> purchasePrice(const PickerPrices& terms) {
             {.id = "Cena zakupu", .decimals = settings().SpichrzIMPP}};
 }
 
-Column<Row> stockColumn(std::string heading, std::function<Decimal(const Row&)> quantity, const char* ofService,
+Column<Row> stockColumn(std::string heading, const std::function<Decimal(const Row&)>& quantity, const char* ofService,
                         int decimals = settings().IloscIMPP) {
     return {std::move(heading),
             12,

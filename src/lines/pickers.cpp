@@ -28,7 +28,7 @@ public:
     auto choose(Read read, Callback callback) {
         std::optional<std::invoke_result_t<Read, const Row&>> choice;
         if (callback) {
-            chosen = [read, callback](const Row& row) { callback(read(row)); };
+            chosen = [read, callback = std::move(callback)](const Row& row) { callback(read(row)); };
             show();
         } else {
             chosen = [&](const Row& row) { choice = read(row); };
@@ -67,7 +67,8 @@ protected:
         addButtons(std::move(buttons));
     }
     static Button search(ProstaPrzegladarka& grid, std::vector<OknoSzukania::InFields> places, Key key = Key::None) {
-        return {"Wyszukaj", Icon::Search, key, [&grid, places] { OknoSzukania::open(grid, places); }};
+        return {"Wyszukaj", Icon::Search, key,
+                [&grid, places = std::move(places)] { OknoSzukania::open(grid, places); }};
     }
 
 private:
@@ -247,7 +248,9 @@ std::optional<std::string> WybierzPozycje::wybierzRozrachunek(
     std::function<void(const std::string&, const std::string&)> bWybierz, std::string_view customer) const {
     const auto list = build<SettlementList>(customer, cTekst);
     if (!bWybierz) return list->choose(reading(rozrach::NUMER_DOK), NameChosen());
-    list->chosen = [bWybierz](const Row& row) { bWybierz(row[rozrach::NUMER_DOK], row[rozrach::NAZWA_SKR]); };
+    list->chosen = [bWybierz = std::move(bWybierz)](const Row& row) {
+        bWybierz(row[rozrach::NUMER_DOK], row[rozrach::NAZWA_SKR]);
+    };
     list->show();
     return std::nullopt;
 }

@@ -76,7 +76,7 @@ bool PoleTypuDokumentu::LPARA() const {
 PoleTypuFaktury::PoleTypuFaktury() {
     std::vector<std::string> names;
     for (const MarginScheme& scheme : marginSchemes) names.emplace_back(scheme.fullName);
-    setItems(std::move(names));
+    setItems(names);
 }
 
 void PoleTypuFaktury::ustawDana(std::string_view stored, Notify notify) {

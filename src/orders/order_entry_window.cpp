@@ -74,8 +74,8 @@ void OrderEntryWindow::connectHandlers() {
         };
     };
     numer_.bSymbol = [this] { return Symbol(symbol_.pobierzZawartosc()); };
-    numer_.bPierwszyWolny = propose([](const Numeracja& numbers, auto in) { return numbers.pierwszyWolny(in); });
-    numer_.bKolejnyWolny = propose([](const Numeracja& numbers, auto in) { return numbers.kolejnyWolny(in); });
+    numer_.bPierwszyWolny = propose([](const Numeracja& numbers, const auto& in) { return numbers.pierwszyWolny(in); });
+    numer_.bKolejnyWolny = propose([](const Numeracja& numbers, const auto& in) { return numbers.kolejnyWolny(in); });
     symbol_.bZmiana = [this] { zmianaSymbolu(); };
 
     termin_.bZmiana = [this] {

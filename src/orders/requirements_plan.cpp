@@ -1,5 +1,7 @@
 #include "orders/requirements_plan.h"
 
+#include <utility>
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fields.h"
 
@@ -43,7 +45,7 @@ private:
 
 }  // namespace
 
-PlanZapotrzebowania::PlanZapotrzebowania(std::optional<DocumentKey> order)
+PlanZapotrzebowania::PlanZapotrzebowania(const std::optional<DocumentKey>& order)
     : Plan("Zapotrzebowanie", {795, 500}), options_{.lKontrahenci = !order, .only = order}, asksFirst_(!order) {}
 
 bool PlanZapotrzebowania::init() {

@@ -9,7 +9,7 @@ namespace sp {
 class PlanZapotrzebowania : public Plan {
 public:
     /// For one customer order, worked out at once; without one for all, after the user has chosen the grouping.
-    explicit PlanZapotrzebowania(std::optional<DocumentKey> order = {});
+    explicit PlanZapotrzebowania(const std::optional<DocumentKey>& order = {});
 
 private:
     bool init() override;

@@ -44,7 +44,7 @@ std::string streetOf(const CompanySettings& firm) {
 }  // namespace
 
 Symbol eppDocumentType(const Row& staged) {
-    const Symbol symbol = staged[SYMBOL];
+    Symbol symbol = staged[SYMBOL];
     const bool invoiced = !staged[FAKTURA].empty();
     if (invoiced && staged[LPARA] && symbol.sequence() == "WZ") return "PA";
     for (const TypeRule& rule : typeRules) {

@@ -1,5 +1,7 @@
 #include "posting/hand_over.h"
 
+#include <utility>
+
 #include "data/document_tables.h"
 #include "posting/export_record.h"
 

@@ -59,11 +59,11 @@ auto oncePerItem(auto read) {
 
 }  // namespace
 
-ProductionSummary::ProductionSummary(Query headers, Side side)
+ProductionSummary::ProductionSummary(const Query& headers, Side side)
     : OknoModalne(std::string("Posumowanie produkcji") +
                       (side == Side::Products ? " [wyprodukowane produkty]" : " [zużyte materiały]"),
                   {660, 500}),
-      headers_(std::move(headers)),
+      headers_(headers),
       side_(side) {}
 
 bool ProductionSummary::init() {

@@ -20,7 +20,7 @@ class ProductionSummary : public OknoModalne {
 public:
     enum class Side { Products, Substrates };
 
-    ProductionSummary(Query headers, Side side);
+    ProductionSummary(const Query& headers, Side side);
 
 private:
     bool init() override;

@@ -24,7 +24,7 @@ void symbol(QueryFilter& filter, const SymbolGroup& offered, const Symbol& prese
         if (member == preset.text()) first = static_cast<int>(choices.size());
         choices.emplace_back(member, SYMBOL == member);
     }
-    filter.addChoice("Symbol dokumentu", std::move(choices), {first});
+    filter.addChoice("Symbol dokumentu", choices, {first});
 }
 
 void customer(QueryFilter& filter) {

@@ -73,6 +73,7 @@ private:
         drawZone(curve_.endOfB, 100, {100, 100, 255});
         drawAxes();
         std::vector<Canvas::Position> line;
+        line.reserve(curve_.points.size());
         for (const AbcCurve::Point& point : curve_.points) {
             line.push_back(at(point.items.toDouble(), point.value.toDouble()));
         }

@@ -37,10 +37,11 @@ template <class R, class Reader>
 void addSymbolCriterion(RowFilter<R>& filter, Reader symbolOf, const std::vector<std::string>& symbols,
                         int preset = 0) {
     std::vector<std::pair<std::string, typename RowFilter<R>::Test>> choices;
+    choices.reserve(symbols.size());
     for (const std::string& symbol : symbols) {
         choices.emplace_back(symbol, [=](const R& row) { return std::invoke(symbolOf, row).text() == symbol; });
     }
-    filter.addChoice("Symbol dokumentu", std::move(choices), {preset});
+    filter.addChoice("Symbol dokumentu", choices, {preset});
 }
 
 }  // namespace sp

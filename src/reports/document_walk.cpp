@@ -1,5 +1,7 @@
 #include "reports/document_walk.h"
 
+#include <utility>
+
 #include "data/document_tables.h"
 #include "data/order_tables.h"
 #include "platform/ui/dialogs.h"

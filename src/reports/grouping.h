@@ -20,12 +20,14 @@ public:
     /// In Polish alphabetical order of their keys.
     std::vector<R> sorted() && {
         std::vector<std::pair<const GroupKey, R>*> order;
+        order.reserve(rows_.size());
         for (auto& entry : rows_) order.push_back(&entry);
         std::ranges::sort(order, [](const auto* a, const auto* b) {
             return std::ranges::lexicographical_compare(
                 a->first, b->first, [](const auto& x, const auto& y) { return text::compare(x, y) < 0; });
         });
         std::vector<R> rows;
+        rows.reserve(order.size());
         for (auto* entry : order) rows.push_back(std::move(entry->second));
         return rows;
     }

@@ -131,7 +131,7 @@ private:
     }
 
     /// An offer has no cost, and so no profit.
-    static CellOf<StatementRow> unlessOffer(std::function<Decimal(const StatementRow&)> figure) {
+    static CellOf<StatementRow> unlessOffer(const std::function<Decimal(const StatementRow&)>& figure) {
         return [figure](const StatementRow& row) { return row.isOffer() ? Cell() : Cell(figure(row)); };
     }
 

@@ -26,7 +26,8 @@ protected:
                 [this] { filtr_.ustawFiltr(guarded([this] { aktualizujFiltr(); }), Key::F2); }};
     }
     Button searchButton(Key key, std::vector<OknoSzukania::InCell<R>> places) {
-        return {"Wyszukaj", Icon::Search, key, [this, places] { OknoSzukania::open(grid_, places); }};
+        return {"Wyszukaj", Icon::Search, key,
+                [this, places = std::move(places)] { OknoSzukania::open(grid_, places); }};
     }
 
     std::vector<std::string> printedSubtitle() const override { return filtr_.describe(); }

@@ -28,6 +28,7 @@ std::vector<TurnoverSum> sumsOf(const std::vector<const StatementRow*>& rows) {
         sum.value += row->value;
     }
     std::vector<TurnoverSum> sums;
+    sums.reserve(byKey.size());
     for (auto& [key, sum] : byKey) sums.push_back(std::move(sum));
     return sums;
 }

@@ -65,7 +65,7 @@ bool awaitsSettlement(const Row& header) {
 
 /// As the register of payment forms spells it, so that its terms apply.
 std::string cashForm() {
-    const std::string cash = "gotówka";
+    std::string cash = "gotówka";
     for (const Row& form : from(formyzap::table).rows()) {
         if (text::lower(form[formyzap::ZAPLATA]) == cash) return form[formyzap::ZAPLATA];
     }

@@ -97,6 +97,7 @@ std::vector<Row> aggregateLines(const std::vector<Row>& lines) {
         groups[place->second].push_back(&line);
     }
     std::vector<Row> aggregated;
+    aggregated.reserve(groups.size());
     for (const auto& group : groups) aggregated.push_back(merged(group));
     return aggregated;
 }

@@ -19,6 +19,7 @@ constexpr Color markedColor{51, 122, 183};
 
 void setJoined(const std::vector<Row>& headers, bool joined) {
     std::vector<LockedRow> locked;
+    locked.reserve(headers.size());
     for (const Row& header : headers) locked.push_back(lock(header));
     Transaction step;
     for (LockedRow& header : locked) {
@@ -136,6 +137,7 @@ void PlanLaczeniaWZ::marksChanged() {
 
 std::vector<DocumentKey> PlanLaczeniaWZ::markedKeys() const {
     std::vector<DocumentKey> keys;
+    keys.reserve(zaznaczono_.size());
     for (const auto& [key, mark] : zaznaczono_) keys.push_back(key);
     std::ranges::sort(keys, {}, [this](const DocumentKey& key) { return zaznaczono_.at(key).order; });
     return keys;

@@ -57,6 +57,7 @@ std::vector<GoodsLock> lockWarehouses(const std::vector<Draft>& drafts) {
         for (const SettlementLine& line : draft.lines) codes.insert(line.goods.warehouse);
     }
     std::vector<GoodsLock> locks;
+    locks.reserve(codes.size());
     for (const std::string& code : codes) locks.push_back(lockWarehouse(code));
     return locks;
 }

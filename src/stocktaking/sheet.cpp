@@ -43,7 +43,7 @@ SheetParameters SheetParameters::stored(SheetMode mode) {
 
 std::string SheetParameters::describe(SheetMode mode, const std::optional<std::string>& warehouseName) const {
     if (basis == 0) return "ostatnio utworzony";
-    const std::string day = "na dzień " + date.toString();
+    std::string day = "na dzień " + date.toString();
     if (mode == SheetMode::VatList) return day;
     const std::string scope = allWarehouses
                                   ? "Wszystkie spichrzy"

@@ -87,6 +87,7 @@ void IniFile::update(std::string_view section, std::string_view key, std::string
 
 std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> names;
+    names.reserve(sections_.size());
     for (const auto& section : sections_) names.push_back(section.name);
     return names;
 }

@@ -25,7 +25,7 @@ void checkDeclaration(const Table& table) {
 
 }  // namespace
 
-Connection::Connection(Options options) {
+Connection::Connection(const Options& options) {
     if (Session::currentIfOpen()) throw std::logic_error("A storage is already open");
     for (const Table* table : options.tables) checkDeclaration(*table);
 

@@ -20,7 +20,7 @@ public:
         int lockWaitMs = 2000;
     };
 
-    explicit Connection(Options options);
+    explicit Connection(const Options& options);
     Connection(const Connection&) = delete;
     ~Connection();
 

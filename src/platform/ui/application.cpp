@@ -211,7 +211,7 @@ void Application::setTitle(std::string_view title) {
     impl_->window->setWindowTitle(qt::toQt(title));
 }
 
-void Application::setStatus(std::vector<std::string> panes) {
+void Application::setStatus(const std::vector<std::string>& panes) {
     qDeleteAll(std::exchange(impl_->panes, {}));
     for (const std::string& text : panes) {
         auto* pane = new QLabel(qt::toQt(text));

@@ -20,7 +20,7 @@ public:
     void setMenu(std::vector<MenuEntry> entries);
     void setTitle(std::string_view title);
     /// The panes of the status bar.
-    void setStatus(std::vector<std::string> panes);
+    void setStatus(const std::vector<std::string>& panes);
     void show();
     /// Handles events until the main window closes.
     int run();

@@ -76,7 +76,7 @@ Answer ask(const Question& question) {
     QPushButton* cancel = question.mayCancel ? box.add(QMessageBox::Cancel, "Anuluj") : no;
     box.setDefaultButton(question.preset == Answer::Yes ? yes : question.preset == Answer::No ? no : cancel);
     box.setEscapeButton(cancel);
-    if (question.remember) box.setCheckBox(new QCheckBox("Zapamiętaj odpowiedź"));
+    if (question.remember != nullptr) box.setCheckBox(new QCheckBox("Zapamiętaj odpowiedź"));
     qt::runBox(box);
     if (box.clickedButton() != yes && box.clickedButton() != no) return Answer::Cancel;
     if (question.remember) *question.remember = box.checkBox()->isChecked();

@@ -115,11 +115,11 @@ void PoleZaznaczenia::setCaption(std::string_view caption) {
     check.layoutChanged();
 }
 
-PoleZwijane::PoleZwijane(std::vector<std::string> items) : Pole(std::make_unique<DropDownImpl>()) {
-    setItems(std::move(items));
+PoleZwijane::PoleZwijane(const std::vector<std::string>& items) : Pole(std::make_unique<DropDownImpl>()) {
+    setItems(items);
 }
 
-void PoleZwijane::setItems(std::vector<std::string> items) {
+void PoleZwijane::setItems(const std::vector<std::string>& items) {
     auto& list = implOf<DropDownImpl>(*this);
     const std::string chosen = pobierzZawartosc();
     const bool hadChoice = pobierzDana() >= 0;

@@ -72,8 +72,8 @@ struct AmountFormat {
 /// the user can type.
 class PoleZlotowki : public Pole {
 public:
-    explicit PoleZlotowki(AmountFormat format = {});
-    void ustaw(AmountFormat format);
+    explicit PoleZlotowki(const AmountFormat& format = {});
+    void ustaw(const AmountFormat& format);
     void setUnit(std::string_view unit);
     void ustawDana(Decimal amount);
     /// Shows nothing and answers 0.
@@ -116,9 +116,9 @@ enum class Notify { No, Yes };
 /// A drop-down. Items count from 0, and it starts on the first; -1 is none.
 class PoleZwijane : public Pole {
 public:
-    explicit PoleZwijane(std::vector<std::string> items = {});
+    explicit PoleZwijane(const std::vector<std::string>& items = {});
     /// Silent; keeps the chosen text if it is still there, else goes to the first item.
-    void setItems(std::vector<std::string> items);
+    void setItems(const std::vector<std::string>& items);
     void addItem(std::string_view item);
     int itemCount() const;
     void ustawDana(int item, Notify notify = Notify::Yes);
@@ -143,8 +143,9 @@ public:
     void setItems(std::vector<Item> items) {
         items_ = std::move(items);
         std::vector<std::string> texts;
+        texts.reserve(items_.size());
         for (const Item& item : items_) texts.push_back(item.text);
-        PoleZwijane::setItems(std::move(texts));
+        PoleZwijane::setItems(texts);
     }
     /// A value that no item stands for shows as no choice and is answered back unchanged.
     void ustawDana(const T& value, Notify notify = Notify::Yes) {

@@ -193,8 +193,8 @@ void FilterBase::onReset(std::function<void(Signs)> restore) {
     };
 }
 
-void FilterBase::addCriterion(std::string_view caption, bool& on, std::function<std::unique_ptr<Pole>()> make,
-                              std::function<Cell(Pole&)> take) {
+void FilterBase::addCriterion(std::string_view caption, bool& on, const std::function<std::unique_ptr<Pole>()>& make,
+                              const std::function<Cell(Pole&)>& take) {
     Entry entry{Entry::Kind::Criterion, std::string(caption), &on, [make] { return Entry::Fields{make()}; },
                 [take](Entry::Fields& fields) { return inWords(take(*fields.value)); }};
     // A criterion that starts on without a value has the one that its field starts with.
@@ -225,7 +225,7 @@ FilterBase::Kept<FilterBase::Bound> FilterBase::amountCriterion(std::string_view
         choice->ustawDana(setting->value.sign);
         return Entry::Fields{std::move(amount), std::move(choice)};
     };
-    const auto take = [setting, format](Entry::Fields& fields) {
+    const auto take = [setting, format = std::move(format)](Entry::Fields& fields) {
         const auto& choice = static_cast<PoleWyboru<Comparison>&>(*fields.sign);
         setting->value = {choice.pobierzDana(), static_cast<PoleZlotowki&>(*fields.value).pobierzDana()};
         return text::trim(choice.pobierzZawartosc() + " " + setting->value.amount.fixed(format.decimals, ',') + " " +
@@ -248,21 +248,21 @@ std::pair<FilterBase::Kept<Date>, FilterBase::Kept<Date>> FilterBase::periodCrit
     return {limit("Od", from), limit("Do", to)};
 }
 
-void QueryFilter::addChoice(std::string_view caption, std::vector<std::pair<std::string, Condition>> choices,
+void QueryFilter::addChoice(std::string_view caption, const std::vector<std::pair<std::string, Condition>>& choices,
                             Preset<int> preset) {
     parts_.push_back([setting = choiceCriterion(caption, choices, preset), choices] {
         return setting->on && setting->value >= 0 ? choices[setting->value].second : Condition();
     });
 }
 
-void QueryFilter::addSwitch(std::string_view caption, Condition condition, bool on) {
+void QueryFilter::addSwitch(std::string_view caption, const Condition& condition, bool on) {
     parts_.push_back(
         [setting = switchCriterion(caption, on), condition] { return setting->on ? condition : Condition(); });
 }
 
 void QueryFilter::addAmount(std::string_view caption, AmountFormat format,
                             std::function<Condition(Comparison, Decimal)> condition, Comparison sign) {
-    parts_.push_back([setting = amountCriterion(caption, std::move(format), sign), condition] {
+    parts_.push_back([setting = amountCriterion(caption, std::move(format), sign), condition = std::move(condition)] {
         return setting->on ? condition(setting->value.sign, setting->value.amount) : Condition();
     });
 }

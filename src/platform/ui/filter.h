@@ -65,7 +65,7 @@ protected:
         if (preset.value) setting->value = *preset.value;
         addCriterion(
             caption, setting->on,
-            [=]() -> std::unique_ptr<Pole> {
+            [=, ... arguments = std::move(arguments)]() -> std::unique_ptr<Pole> {
                 auto input = std::make_unique<Input>(arguments...);
                 if (*known) input->ustawDana(setting->value);
                 return input;
@@ -92,6 +92,7 @@ protected:
     Kept<int> choiceCriterion(std::string_view caption, const std::vector<std::pair<std::string, T>>& choices,
                               Preset<int> preset) {
         std::vector<std::string> items;
+        items.reserve(choices.size());
         for (const auto& choice : choices) items.push_back(choice.first);
         return listCriterion(caption, std::move(items), preset);
     }
@@ -106,8 +107,8 @@ private:
 
     Kept<int> listCriterion(std::string_view caption, std::vector<std::string> items, Preset<int> preset);
     /// `make` answers a field that shows the setting; `take` stores the field's value and answers it for `describe`.
-    void addCriterion(std::string_view caption, bool& on, std::function<std::unique_ptr<Pole>()> make,
-                      std::function<Cell(Pole&)> take);
+    void addCriterion(std::string_view caption, bool& on, const std::function<std::unique_ptr<Pole>()>& make,
+                      const std::function<Cell(Pole&)>& take);
     /// For the criterion added last.
     void onReset(std::function<void(Signs)> restore);
 
@@ -124,14 +125,14 @@ public:
     template <class Input, class... Arguments>
     void add(std::string_view caption, std::function<Condition(const ValueOf<Input>&)> condition,
              Preset<ValueOf<Input>> preset = {}, Arguments... arguments) {
-        parts_.push_back([setting = fieldCriterion<Input>(caption, std::move(preset), arguments...), condition] {
-            return setting->on ? condition(setting->value) : Condition();
-        });
+        parts_.push_back(
+            [setting = fieldCriterion<Input>(caption, std::move(preset), arguments...),
+             condition = std::move(condition)] { return setting->on ? condition(setting->value) : Condition(); });
     }
-    void addChoice(std::string_view caption, std::vector<std::pair<std::string, Condition>> choices,
+    void addChoice(std::string_view caption, const std::vector<std::pair<std::string, Condition>>& choices,
                    Preset<int> preset = {});
     /// A tick box alone.
-    void addSwitch(std::string_view caption, Condition condition, bool on = false);
+    void addSwitch(std::string_view caption, const Condition& condition, bool on = false);
     /// An amount with a choice of ">", ">=", "=", "<=", "<".
     void addAmount(std::string_view caption, AmountFormat format,
                    std::function<Condition(Comparison, Decimal)> condition, Comparison sign = Comparison::Greater);
@@ -155,7 +156,7 @@ public:
              Preset<ValueOf<Input>> preset = {}, Arguments... arguments) {
         addPart(fieldCriterion<Input>(caption, std::move(preset), arguments...), std::move(test));
     }
-    void addChoice(std::string_view caption, std::vector<std::pair<std::string, Test>> choices,
+    void addChoice(std::string_view caption, const std::vector<std::pair<std::string, Test>>& choices,
                    Preset<int> preset = {}) {
         addPart(choiceCriterion(caption, choices, preset), [choices](const R& row, int chosen) {
             return chosen < 0 || !choices[chosen].second || choices[chosen].second(row);
@@ -167,9 +168,12 @@ public:
     void addAmount(std::string_view caption, AmountFormat format, std::function<Decimal(const R&)> amount,
                    Comparison sign = Comparison::Greater) {
         addPart(amountCriterion(caption, std::move(format), sign),
-                [amount](const R& row, const Bound& bound) { return holds(amount(row) <=> bound.amount, bound.sign); });
+                [amount = std::move(amount)](const R& row, const Bound& bound) {
+                    return holds(amount(row) <=> bound.amount, bound.sign);
+                });
     }
-    void addPeriod(std::string_view heading, std::function<Date(const R&)> date, Date from, Date to, bool on = false) {
+    void addPeriod(std::string_view heading, const std::function<Date(const R&)>& date, Date from, Date to,
+                   bool on = false) {
         const auto [first, last] = periodCriteria(heading, from, to, on);
         addPart(first, [date](const R& row, Date day) { return date(row) >= day; });
         addPart(last, [date](const R& row, Date day) { return day.empty() || date(row) <= day; });
@@ -192,7 +196,7 @@ public:
 private:
     template <class T, class Passes>
     void addPart(Kept<T> setting, Passes passes) {
-        parts_.push_back([setting, passes]() -> Test {
+        parts_.push_back([setting = std::move(setting), passes = std::move(passes)]() -> Test {
             if (!setting->on) return {};
             return [value = setting->value, passes](const R& row) { return passes(row, value); };
         });

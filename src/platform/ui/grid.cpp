@@ -153,8 +153,8 @@ void ProstaPrzegladarka::addColumn(Column<Row> column) {
     addAnyColumn(AnyColumn::of(std::move(column)));
 }
 
-void ProstaPrzegladarka::setQuery(Query query) {
-    queryRows(gridImpl(*this).source()).setQuery(std::move(query));
+void ProstaPrzegladarka::setQuery(const Query& query) {
+    queryRows(gridImpl(*this).source()).setQuery(query);
     gridImpl(*this).invalidateAndReveal();
 }
 

@@ -51,9 +51,11 @@ struct CellOf {
     template <class T>
     CellOf(const Field<T>& field) : read([field](const R& row, const R*) { return Cell(row[field]); }), field(field) {}
     template <std::invocable<const R&> Reader>
-    CellOf(Reader reader) : read([reader](const R& row, const R*) { return Cell(std::invoke(reader, row)); }) {}
+    CellOf(Reader reader)
+        : read([reader = std::move(reader)](const R& row, const R*) { return Cell(std::invoke(reader, row)); }) {}
     template <std::invocable<const R&, const R*> Reader>
-    CellOf(Reader reader) : read([reader](const R& row, const R* above) { return Cell(reader(row, above)); }) {}
+    CellOf(Reader reader)
+        : read([reader = std::move(reader)](const R& row, const R* above) { return Cell(reader(row, above)); }) {}
 
     std::function<Cell(const R&, const R*)> read;
     std::optional<AnyField> field;
@@ -160,7 +162,7 @@ public:
     void setColumns(std::vector<Column<Row>> columns);
     void addColumn(Column<Row> column);
     /// A sort that the user chose goes before the query's own.
-    void setQuery(Query query);
+    void setQuery(const Query& query);
     /// The rows as they are shown, sort included.
     Query query() const;
 

@@ -114,11 +114,11 @@ struct SpinImpl : qt::FieldImpl {
 
 }  // namespace
 
-PoleZlotowki::PoleZlotowki(AmountFormat format) : Pole(std::make_unique<AmountImpl>()) {
-    ustaw(std::move(format));
+PoleZlotowki::PoleZlotowki(const AmountFormat& format) : Pole(std::make_unique<AmountImpl>()) {
+    ustaw(format);
 }
 
-void PoleZlotowki::ustaw(AmountFormat format) {
+void PoleZlotowki::ustaw(const AmountFormat& format) {
     auto& field = implOf<AmountImpl>(*this);
     const Decimal held = field.line->text().isEmpty() ? field.amount : field.value();
     field.format = format;

@@ -13,10 +13,10 @@ public:
     /// Goes to the next row that holds the text in that place, round the end; false when no row does.
     using FindNext = std::function<bool(int place, const std::string& text)>;
 
-    SearchDialog(const Grid& grid, std::vector<std::string> places, FindNext findNext)
+    SearchDialog(const Grid& grid, const std::vector<std::string>& places, FindNext findNext)
         : OknoModalne("Wyszukiwanie", {380, 120}),
           grid_(grid.impl().widget),
-          place_(std::move(places)),
+          place_(places),
           findNext_(std::move(findNext)) {}
 
 private:
@@ -50,6 +50,7 @@ private:
 template <class Place>
 std::vector<std::string> captionsOf(const std::vector<Place>& places) {
     std::vector<std::string> captions;
+    captions.reserve(places.size());
     for (const Place& place : places) captions.push_back(place.caption);
     return captions;
 }
@@ -69,7 +70,7 @@ Query containing(const Query& rows, const std::vector<Field<std::string>>& field
 
 }  // namespace
 
-void OknoSzukania::open(ProstaPrzegladarka& grid, std::vector<InFields> places) {
+void OknoSzukania::open(ProstaPrzegladarka& grid, const std::vector<InFields>& places) {
     sp::open<SearchDialog>(grid, captionsOf(places), [&grid, places](int place, const std::string& wanted) {
         const std::optional<Row> current = grid.current();
         if (!current) return false;
@@ -80,7 +81,7 @@ void OknoSzukania::open(ProstaPrzegladarka& grid, std::vector<InFields> places) 
     });
 }
 
-void OknoSzukania::openOver(MemoryGrid& grid, std::vector<InAnyCell> places) {
+void OknoSzukania::openOver(MemoryGrid& grid, const std::vector<InAnyCell>& places) {
     sp::open<SearchDialog>(grid, captionsOf(places), [&grid, places](int place, const std::string& wanted) {
         GridRows& rows = qt::gridImpl(grid).rows();
         const std::string upper = text::upper(wanted);

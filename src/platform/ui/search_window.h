@@ -18,12 +18,13 @@ struct OknoSzukania {
         CellOf<R> cell;
     };
 
-    static void open(ProstaPrzegladarka& grid, std::vector<InFields> places);
+    static void open(ProstaPrzegladarka& grid, const std::vector<InFields>& places);
     template <class R>
     static void open(Przegladarka<R>& grid, std::vector<InCell<std::type_identity_t<R>>> places) {
         std::vector<InAnyCell> erased;
+        erased.reserve(places.size());
         for (auto& place : places) erased.push_back({place.caption, AnyColumn::reader(std::move(place.cell))});
-        openOver(grid, std::move(erased));
+        openOver(grid, erased);
     }
 
 private:
@@ -31,7 +32,7 @@ private:
         std::string caption;
         AnyColumn::Reader read;
     };
-    static void openOver(MemoryGrid& grid, std::vector<InAnyCell> places);
+    static void openOver(MemoryGrid& grid, const std::vector<InAnyCell>& places);
 };
 
 }  // namespace sp

@@ -66,7 +66,7 @@ public:
         form().place(memo_, {10, 45, 440, 205});
         memo_.setLabel("Opis");
         memo_.ustawDana(text);
-        addOkCancel([this, accept] {
+        addOkCancel([this, accept = std::move(accept)] {
             destroy();
             accept(memo_.pobierzDana());
         });

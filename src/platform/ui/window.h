@@ -39,7 +39,7 @@ public:
     /// A callback to hand to something that may outlive this window: it does nothing once the window has closed.
     template <class Callback>
     auto guarded(Callback callback) {
-        return [window = weak_from_this(), callback](auto&&... arguments) {
+        return [window = weak_from_this(), callback = std::move(callback)](auto&&... arguments) {
             if (const auto alive = window.lock(); alive && !alive->closed()) callback(arguments...);
         };
     }

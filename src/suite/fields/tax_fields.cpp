@@ -39,6 +39,7 @@ void PoleStawkiVat::offer(int chosen) {
     if (!has(codes, chosen) && has(StawkiVat::wszystkieStawki, chosen)) codes.push_back(chosen);
 
     std::vector<Item> items;
+    items.reserve(codes.size());
     for (const int code : codes) items.push_back({FunkcjeSpichrzu::stawkaVAT(code, date_, transactionType_), code});
     setItems(std::move(items));
     PoleWyboru::ustawDana(chosen, Notify::No);

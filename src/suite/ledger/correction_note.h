@@ -11,7 +11,7 @@ const Kartoteka& correctionNoteRegister();
 /// the two texts that the user writes. Stores a row of `noty`.
 class EdycjaNotyKorygujacej : public EdycjaKartoteki {
 public:
-    explicit EdycjaNotyKorygujacej(Row note) : EdycjaKartoteki(correctionNoteRegister(), std::move(note)) {}
+    explicit EdycjaNotyKorygujacej(const Row& note) : EdycjaKartoteki(correctionNoteRegister(), note) {}
 
     /// Opens the editor on a new note to a supplier's invoice.
     static void utworzNaPodstawieDokumentuSpichrzowego(std::string_view customer, bool correction,

@@ -118,7 +118,7 @@ Column<Row> partyColumn(std::string heading, const Field<std::string>& party) {
 const Kartoteka& cashRegister() {
     using namespace kasa;
     const auto amountIf = [](std::string symbol) {
-        return [symbol](const Row& row) { return row[SYMBOL] == symbol ? row[KWOTA] : Decimal(); };
+        return [symbol = std::move(symbol)](const Row& row) { return row[SYMBOL] == symbol ? row[KWOTA] : Decimal(); };
     };
     static const Kartoteka kind{
         .title = "Dokumenty kasowe",

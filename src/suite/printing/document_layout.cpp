@@ -1,5 +1,7 @@
 #include "suite/printing/document_layout.h"
 
+#include <algorithm>
+
 #include "data/document_tables.h"
 #include "data/lookups.h"
 #include "data/notes.h"
@@ -244,8 +246,8 @@ void DocumentLayout::addSums(bool perRate) {
     if (document_.key.symbol.in(symbols::corrections)) {
         const std::string inCurrency = currency.empty() ? "" : " w " + currency;
         const DocumentTotals before = totalsBeforeCorrection(document_);
-        for (auto [totals, caption] : {std::pair{before, "Wartość przed korektą"},
-                                       std::pair{added({before, document_.totals}), "Wartość po korekcie"}}) {
+        for (const auto& [totals, caption] : {std::pair{before, "Wartość przed korektą"},
+                                              std::pair{added({before, document_.totals}), "Wartość po korekcie"}}) {
             print::Table whole = sumsTable(totals, perRate);
             whole.caption = caption + inCurrency;
             add(std::move(whole));

@@ -1,5 +1,7 @@
 // Invoices of every kind, and receipts.
 
+#include <algorithm>
+
 #include "data/codes.h"
 #include "data/customer_tables.h"
 #include "data/document_tables.h"

@@ -12,7 +12,7 @@ const Kartoteka& representativeRegister();
 /// The editor of a row of `klient`: "Nowy kontrahent" for a blank one, "Edycja kontrahenta" for a stored one.
 class EdycjaKlienta : public EdycjaKartoteki {
 public:
-    explicit EdycjaKlienta(Row customer) : EdycjaKartoteki(customerRegister(), std::move(customer)) {}
+    explicit EdycjaKlienta(const Row& customer) : EdycjaKartoteki(customerRegister(), customer) {}
 };
 
 class PlanKlientow : public PlanKartoteki {

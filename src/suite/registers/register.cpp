@@ -33,7 +33,7 @@ std::shared_ptr<OknoEdycji> Kartoteka::openEditor(Row row) const {
     return open<EdycjaKartoteki>(*this, std::move(row));
 }
 
-EdycjaKartoteki::EdycjaKartoteki(const Kartoteka& kind, Row row, std::string_view title)
+EdycjaKartoteki::EdycjaKartoteki(const Kartoteka& kind, const Row& row, std::string_view title)
     : OknoEdycji(titleOf(kind, row, title), row), kind_(kind) {}
 
 PoleTekstowe& EdycjaKartoteki::text(std::string label, const Field<std::string>& field, int width) {
@@ -219,7 +219,7 @@ void PlanKartoteki::wyszukaj() {
         if (!field || field->kind != AnyField::Kind::Text) continue;
         places.push_back({text::replace(column.heading, "\n", " "), {textField(field->name, field->width)}});
     }
-    OknoSzukania::open(grid_, std::move(places));
+    OknoSzukania::open(grid_, places);
 }
 
 }  // namespace sp

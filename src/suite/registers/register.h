@@ -44,7 +44,7 @@ struct Kartoteka {
 class EdycjaKartoteki : public OknoEdycji {
 public:
     /// An empty title is the register's.
-    EdycjaKartoteki(const Kartoteka& kind, Row row, std::string_view title = {});
+    EdycjaKartoteki(const Kartoteka& kind, const Row& row, std::string_view title = {});
 
     /// A control that the form fills and stores by itself. A tick box takes the label as its caption.
     template <class Input, class... Arguments>

@@ -139,7 +139,7 @@ void DbfFile::prepare(const std::filesystem::path& path, std::span<const AnyFiel
 
     if (hasMemos(columns) && !hadMemos) MemoFile::createIfMissing(path);
     if (existing) {
-        existing->rewrite(std::move(columns));
+        existing->rewrite(columns);
     } else {
         createFile(path, emptyFile(columns));
     }
@@ -206,7 +206,7 @@ const Column* DbfFile::columnIfAny(const AnyField& field) const {
     return found;
 }
 
-void DbfFile::rewrite(std::vector<Column> columns) {
+void DbfFile::rewrite(const std::vector<Column>& columns) {
     const auto draftPath = draftOf(file_.path());
     createFile(draftPath, emptyFile(columns));
     DbfFile draft(draftPath);

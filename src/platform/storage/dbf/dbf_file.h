@@ -51,7 +51,7 @@ public:
 private:
     const Column* find(std::string_view name) const;
     void readColumns(std::string_view header);
-    void rewrite(std::vector<Column> columns);
+    void rewrite(const std::vector<Column>& columns);
     void flushAppended();
     MemoFile& memos();
     std::int64_t offsetOf(std::int64_t place) const { return headerSize_ + place * recordSize_; }

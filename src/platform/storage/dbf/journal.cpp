@@ -143,6 +143,7 @@ KnownFile Journal::writeFile(const std::string& path, const std::string& table, 
 
     DbfFile file(fullPath, known.records);
     std::vector<const DbfFile::Column*> columns;
+    columns.reserve(fields.size());
     for (const AnyField& field : fields) columns.push_back(&file.column(field));
     // Bisecting reads a score of records for each row; for many rows one pass over the file reads fewer.
     const auto stored = std::ranges::count_if(rows, [](const Pending& row) { return !row.fresh; });

@@ -140,6 +140,7 @@ void Rebuild::load(const Table& table) {
     };
     const auto columnsOf = [&](const DbfFile& file) {
         std::vector<const DbfFile::Column*> columns;
+        columns.reserve(fields.size());
         for (const AnyField& field : fields) columns.push_back(file.columnIfAny(field));
         return columns;
     };

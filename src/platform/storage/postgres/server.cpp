@@ -160,6 +160,7 @@ std::int64_t Server::run(const Statement& statement, const Reader& reader, bool 
 
     std::vector<std::string> texts;
     std::vector<const char*> values;
+    values.reserve(statement.parameters.size());
     texts.reserve(statement.parameters.size());
     for (const Cell& cell : statement.parameters) values.push_back(texts.emplace_back(toText(cell)).c_str());
     if (!PQsendQueryPrepared(connection(), name.c_str(), static_cast<int>(values.size()), values.data(), {}, {}, 0)) {

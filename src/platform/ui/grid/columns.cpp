@@ -73,13 +73,16 @@ std::string ColumnLayout::toString() const {
 
 std::vector<int> shareWidth(const std::vector<WidthNeed>& needs, int room) {
     std::vector<int> widths;
+    widths.reserve(needs.size());
     for (const WidthNeed& need : needs) widths.push_back(need.least);
     for (const auto goal : {&WidthNeed::content, &WidthNeed::wanted}) {
         std::vector<int> lack;
+        lack.reserve(needs.size());
         for (std::size_t i = 0; i < needs.size(); ++i) lack.push_back(std::max(0, needs[i].*goal - widths[i]));
         spread(widths, lack, std::clamp(room - sum(widths), 0, sum(lack)));
     }
     std::vector<int> weights;
+    weights.reserve(needs.size());
     for (const WidthNeed& need : needs) weights.push_back(need.grows ? need.wanted : 0);
     spread(widths, weights, std::max(0, room - sum(widths)));
     return widths;

@@ -264,7 +264,7 @@ void GridImpl::headingClicked(int column) {
 
 void GridImpl::showHeadingMenu() {
     const auto editing = [this](Action edit) {
-        return [this, edit, alive = widget] {
+        return [this, edit = std::move(edit), alive = widget] {
             if (!alive) return;
             edit();
             layoutEdited();

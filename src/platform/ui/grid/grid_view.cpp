@@ -401,6 +401,7 @@ void GridView::fitColumns() {
     fitDue_ = false;
     const std::vector<int> shown = grid_->shownColumns();
     std::vector<WidthNeed> needs;
+    needs.reserve(shown.size());
     for (const int column : shown) needs.push_back(widthNeed(column));
     if (grid_->layout.widths.empty() && std::ranges::none_of(needs, &WidthNeed::grows)) {
         for (WidthNeed& need : needs) need.grows = need.wanted > 4 * cellMargin + fontMetrics().height();

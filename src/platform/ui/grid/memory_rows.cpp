@@ -18,6 +18,7 @@ std::vector<int> textRanks(const std::vector<Value>& values) {
         if (const auto* words = std::get_if<std::string>(&value)) rankOf.emplace(*words, 0);
     }
     std::vector<std::string_view> distinct;
+    distinct.reserve(rankOf.size());
     for (const auto& entry : rankOf) distinct.push_back(entry.first);
     std::ranges::sort(distinct, [](std::string_view a, std::string_view b) { return text::compare(a, b) < 0; });
     for (int rank = 0; const std::string_view words : distinct) rankOf[words] = rank++;

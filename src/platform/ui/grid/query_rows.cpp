@@ -35,9 +35,9 @@ bool isShort(const Query& rows, const Row& middle, int above, int below, bool to
 
 }  // namespace
 
-void QueryRows::setQuery(Query query) {
+void QueryRows::setQuery(const Query& query) {
     if (base_ && &base_->table() != &query.table()) current_ = nullptr;
-    base_ = std::move(query);
+    base_ = query;
     queryChanged_ = true;
 }
 

@@ -13,7 +13,7 @@ class QueryRows : public GridRows {
 public:
     explicit QueryRows(std::function<RowColors(const Row&)> colors) : colors_(std::move(colors)) {}
 
-    void setQuery(Query query);
+    void setQuery(const Query& query);
     bool hasQuery() const { return base_.has_value(); }
     /// With the user's sort.
     Query query() const;

@@ -109,6 +109,7 @@ void settle() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, so that the action may replace itself.
 bool handle(Window* window, Action action) {
     if (window && window->closed()) return false;
     if (loops.back().runningActions == 0) {
@@ -121,6 +122,7 @@ bool handle(Window* window, Action action) {
     return runAndReport(window, action);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, so that the action may replace itself.
 bool guard(Window* window, Action action) {
     if (window && window->closed()) return false;
     const RunningAction running(window);

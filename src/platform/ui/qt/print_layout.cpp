@@ -49,6 +49,7 @@ public:
     const Typeface& operator[](int index) const { return faces_[index]; }
     std::vector<QFont> fonts() const {
         std::vector<QFont> all;
+        all.reserve(faces_.size());
         for (const Typeface& face : faces_) all.push_back(face.font());
         return all;
     }

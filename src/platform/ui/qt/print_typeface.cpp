@@ -1,5 +1,7 @@
 #include "platform/ui/qt/print_typeface.h"
 
+#include <QStringList>
+
 namespace sp::print {
 namespace {
 
