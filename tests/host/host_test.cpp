@@ -1,34 +1,23 @@
 #include "data/register_tables.h"
 #include "data/tables.h"
 #include "host/first_start.h"
-#include "host/main_window.h"
 #include "platform/files/file.h"
 #include "platform/files/ini_file.h"
 #include "suite/business/invoice_number.h"
 #include "support/firm.h"
+#include "support/main_window_test.h"
 
 namespace sp::test {
 namespace {
 
 using testing::Contains;
 
-class Host : public FirmTest {
+class Host : public MainWindowTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow.reset(); });
-    }
-
     static Screen openOptions() {
         mainMenu({"Program", "Opcje"});
         return window("Opcje");
     }
-
-    std::optional<MainWindow> mainWindow;
 };
 
 TEST(FirstStart, ANewFirmIsSetUpOnceAndWhatTheUserDeletesStaysDeleted) {

@@ -1,26 +1,17 @@
 #include "host/menu.h"
-#include "host/main_window.h"
 #include "module/window_table.h"
 #include "platform/ui/application.h"
 #include "platform/values/text.h"
 #include "support/firm.h"
+#include "support/main_window_test.h"
 
 namespace sp::test {
 namespace {
 
 using testing::Contains;
 
-class MainMenu : public FirmTest {
+class MainMenu : public MainWindowTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow.reset(); });
-    }
-
     /// The entries that open something, as paths.
     static std::vector<Texts> entries() {
         std::vector<Texts> paths;
@@ -45,8 +36,6 @@ protected:
         act(Application::zamknijOkna);
         return outcome;
     }
-
-    std::optional<MainWindow> mainWindow;
 };
 
 std::string joined(const Texts& path) {

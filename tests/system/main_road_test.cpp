@@ -1,7 +1,7 @@
 #include "data/ledger_tables.h"
-#include "host/main_window.h"
 #include "support/entry_driver.h"
 #include "support/firm.h"
+#include "support/main_window_test.h"
 #include "support/printouts.h"
 
 namespace sp::test {
@@ -16,24 +16,12 @@ constexpr char invoiceNow[] = "Czy chcesz wystawić fakturę teraz?";
 constexpr char postNow[] = "Dokument nie został jeszcze zaksięgowany. Czy chcesz to zrobić teraz?";
 constexpr char printDocument[] = "Czy chcesz wydrukować teraz dokument?";
 
-class MainRoad : public FirmTest {
+class MainRoad : public MainWindowTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
     static Screen startDocument(std::string_view symbol, std::string_view customer) {
         mainMenu({"Spichrz", "Nowy dokument spichrzowy"});
         return top().choose("Symbol", symbol).type("Kontrahent", customer);
     }
-
-private:
-    std::optional<MainWindow> mainWindow_;
 };
 
 TEST_F(MainRoad, GoodsAreReceivedSoldInvoicedPaidPostedAndFoundAgain) {

@@ -3,22 +3,13 @@
 // What the stories across the program have in common: the main window, whose menus they go through, a grid's rows
 // read as text, and the stock at a date as the clerk reads it.
 
-#include "host/main_window.h"
 #include "support/firm.h"
+#include "support/main_window_test.h"
 
 namespace sp::test {
 
-class StoryTest : public FirmTest {
+class StoryTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        FirmTest::SetUp();
-        act([this] { mainWindow_.emplace(application()); });
-    }
-    void TearDown() override {
-        FirmTest::TearDown();
-        act([this] { mainWindow_.reset(); });
-    }
-
     /// Each row's cells under these headings, joined by "|".
     static Texts rowsOf(const GridProbe& grid, const Texts& headings) {
         Texts rows;
@@ -41,9 +32,6 @@ protected:
         list.close();
         return rows;
     }
-
-private:
-    std::optional<MainWindow> mainWindow_;
 };
 
 }  // namespace sp::test
