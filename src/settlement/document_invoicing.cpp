@@ -128,12 +128,15 @@ void Fakturowanie::placeFields() {
     if (oFirma().CzyWVAT) {
         zbiornik_.place(konta_.kontoVat, {fieldX, rows.y(), fieldWidth}).setLabel("Konto VAT");
         rows.add(konta_.osobneKonta);
+        // The currency of the document is fixed here, so the captions need not name it.
+        const bool foreign = Waluta::obca(currency());
+        konta_.konto.setLabel(foreign ? "Konto netto (waluta)" : "Konto netto");
+        konta_.osobneKonta.setCaption(foreign ? "Konto VAT (zł)" : "Konto VAT");
         zbiornik_.dodajPoleWiecejMniej(konta_.osobneKonta);
         zbiornik_.dodajPoleWiecejMniej(konta_.kontoVat);
     } else {
         zbiornik_.ukryjMniejWiecej();
     }
-    konta_.setCurrency(currency());
 
     placeDueDateButtons(rows.y() - 3);
     rows.add("Termin zapłaty", termin_, dateWidth);

@@ -137,7 +137,10 @@ TEST_F(Invoicing, APurchaseInEuroIsPaidBySplitTransferInZloty) {
     changeFirm([](CompanySettings& own) { own.PZFAKTD = true; });
     firm.customer("ALFA").set(klient::NIP, "5260250274");
     const DocumentKey key = document("PZ").on({2025, 3, 3}).awaitingInvoice().currency("EUR", 4).set(TYP_FAKT, 8);
-    Screen dialog = invoice(key).type("Forma płatności", "Przelew 14 dni").press("OK");
+    Screen dialog = invoice(key);
+    EXPECT_TRUE(dialog.has("Konto netto (waluta)"));
+    EXPECT_TRUE(dialog.press("Więcej").has("Konto VAT (zł)"));
+    dialog.type("Forma płatności", "Przelew 14 dni").press("OK");
     expectError("Pole numeru faktury nie zostało jeszcze wypełnione");
     dialog.type("Numer faktury", "FV 12/A").press("OK");
     answerYes(enterTransfer);
