@@ -6,8 +6,8 @@
 
 namespace sp {
 
-/// The fields that describe an item, shown and not edited, for a window that shows an item beside its own fields.
-/// The window places them; the column of the item's identity is the same in all of them.
+/// The fields that describe an item, shown and never edited, for a window that shows the item beside its own fields.
+/// The window places those outside `addIdentity` where its layout wants them.
 class GoodsDetails {
 public:
     GoodsDetails();
