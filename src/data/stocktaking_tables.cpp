@@ -1,24 +1,24 @@
 #include "data/stocktaking_tables.h"
 
 namespace sp {
+namespace {
 
-const Table remanent::table({
-    .name = "REMANENT",
-    .fields = {SPICHRZ, INDEX, NAZWA, ILOSC, CENA, DATA, KATEGORIA, WSZYS_M, ILOSC_S, CENA_S, STAWKAVAT, NETTO, VAT},
-    .orders = {{"GOODS", {SPICHRZ, INDEX, CENA, STAWKAVAT}}, {"INDEXES", {INDEX}}, {"NAME", {NAZWA}}},
-});
+/// The three sheets keep the same columns and orders.
+Table::Declaration sheetOf(std::string_view name) {
+    using namespace sheet;
+    return {.name = name,
+            .fields = {SPICHRZ, INDEX, NAZWA, ILOSC, CENA, DATA, KATEGORIA, WSZYS_M, ILOSC_S, CENA_S, STAWKAVAT, NETTO,
+                       VAT},
+            .orders = {{"GOODS", {SPICHRZ, INDEX, CENA, STAWKAVAT}}, {"INDEXES", {INDEX}}, {"NAME", {NAZWA}}}};
+}
 
-const Table arkuszi::table({
-    .name = "ARKUSZI",
-    .fields = {SPICHRZ, INDEX, NAZWA, ILOSC, CENA, DATA, KATEGORIA, WSZYS_M, ILOSC_S, CENA_S, STAWKAVAT, NETTO, VAT},
-    .orders = {{"GOODS", {SPICHRZ, INDEX, CENA, STAWKAVAT}}, {"INDEXES", {INDEX}}, {"NAME", {NAZWA}}},
-});
+}  // namespace
 
-const Table arkuszv::table({
-    .name = "ARKUSZV",
-    .fields = {SPICHRZ, INDEX, NAZWA, ILOSC, CENA, DATA, KATEGORIA, WSZYS_M, ILOSC_S, CENA_S, STAWKAVAT, NETTO, VAT},
-    .orders = {{"GOODS", {SPICHRZ, INDEX, CENA, STAWKAVAT}}, {"INDEXES", {INDEX}}, {"NAME", {NAZWA}}},
-});
+const Table remanent::table(sheetOf("REMANENT"));
+
+const Table arkuszi::table(sheetOf("ARKUSZI"));
+
+const Table arkuszv::table(sheetOf("ARKUSZV"));
 
 const Table srodki::table({
     .name = "SRODKI",

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/widths.h"
-#include "platform/storage/row.h"
+#include "goods/goods_details.h"
 #include "suite/fields/ean_field.h"
 
 namespace sp {
@@ -17,16 +16,8 @@ public:
     void display(const std::optional<Row>& goods);
 
 private:
-    PoleTekstowe spichrz_{width::warehouse};
-    PoleTekstowe symbol_{width::classification};
-    PoleTekstowe indeks_{width::index};
+    GoodsDetails details_;
     PoleEan13 ean_;
-    PoleTekstowe nazwa_{width::goodsName};
-    PoleTekstowe jednostka_{width::unit};
-    PoleTekstowe typ_{6};
-    PoleTekstowe stawka_{6};
-    PoleZlotowki cena_;
-    PoleZlotowki cenaZakupu_;
     PoleZlotowki stan_;
     ImageView zdjecie_;
 };

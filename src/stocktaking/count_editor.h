@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/widths.h"
+#include "goods/goods_details.h"
 #include "platform/ui/edit_window.h"
 
 namespace sp {
@@ -13,17 +13,8 @@ public:
 private:
     void TworzPola() override;
     void WypelnijPola(const Row& row) override;
-    void showGoods(const Row& goods);
 
-    PoleTekstowe spichrz_{width::warehouse};
-    PoleTekstowe indeks_{width::index};
-    PoleTekstowe symbol_{width::classification};
-    PoleTekstowe nazwa_{width::goodsName};
-    PoleTekstowe jednostka_{width::unit};
-    PoleTekstowe typ_{6};
-    PoleTekstowe stawka_{6};
-    PoleZlotowki cenaSprzedazy_;
-    PoleZlotowki cenaZakupu_;
+    GoodsDetails goods_;
     PoleZlotowki stan_;
     PoleZlotowki stwierdzono_;
     PoleZlotowki cena_;

@@ -18,6 +18,16 @@ MemoryRows& memoryRows(GridRows& rows) {
     return static_cast<MemoryRows&>(rows);
 }
 
+/// Makes the row that `find` picks from the grid's query current; false, staying put, when it picks none.
+bool goToFound(const Grid& grid, const std::function<std::optional<Row>(const Query&)>& find) {
+    QueryRows& rows = queryRows(gridImpl(grid).source());
+    std::optional<Row> found = rows.hasQuery() ? find(rows.query()) : std::nullopt;
+    if (!found) return false;
+    rows.want(std::move(*found));
+    gridImpl(grid).invalidateAndReveal();
+    return true;
+}
+
 /// The sum of a column, with as many decimals as its cells have.
 struct ColumnSum {
     void add(const Cell& cell, int columnDecimals) {
@@ -171,21 +181,11 @@ std::optional<Row> ProstaPrzegladarka::current() const {
 }
 
 bool ProstaPrzegladarka::seek(const Condition& condition) {
-    QueryRows& rows = queryRows(gridImpl(*this).source());
-    std::optional<Row> found = rows.hasQuery() ? rows.query().where(condition).first() : std::nullopt;
-    if (!found) return false;
-    rows.want(std::move(*found));
-    gridImpl(*this).invalidateAndReveal();
-    return true;
+    return goToFound(*this, [&](const Query& query) { return query.where(condition).first(); });
 }
 
 bool ProstaPrzegladarka::goTo(RowId id) {
-    QueryRows& rows = queryRows(gridImpl(*this).source());
-    std::optional<Row> found = rows.hasQuery() ? rows.query().withId(id).first() : std::nullopt;
-    if (!found) return false;
-    rows.want(std::move(*found));
-    gridImpl(*this).invalidateAndReveal();
-    return true;
+    return goToFound(*this, [&](const Query& query) { return query.withId(id).first(); });
 }
 
 Action ProstaPrzegladarka::onCurrent(std::function<void(const Row&)> action) {
