@@ -2,17 +2,16 @@
 
 #include "data/order_tables.h"
 #include "offers/offer_header_editor.h"
-#include "offers/offer_line_editor.h"
 #include "offers/offer_operations.h"
 #include "suite/printing/printing.h"
 
 namespace sp {
 
 NowaOferta::NowaOferta(EntryRequest request)
-    : OrderEntryWindow(std::move(request), {.symbols = symbols::offers,
-                                            .noun = "oferty",
-                                            .customerNumberCaption = "Numer zapytania kontrahenta",
-                                            .pickerLayoutKey = "NowaOfertaDodajTowar"}) {}
+    : OrderEntryWindowWith(std::move(request), {.symbols = symbols::offers,
+                                                .noun = "oferty",
+                                                .customerNumberCaption = "Numer zapytania kontrahenta",
+                                                .pickerLayoutKey = "NowaOfertaDodajTowar"}) {}
 
 bool NowaOferta::moznaOtworzyc(const Row& source) {
     return Podglad() || !source[ofertad::ZREALIZ] || niepowodzenie("Nie można edytować zrealizowanej oferty.");
@@ -35,11 +34,6 @@ GoodsPickerSetup NowaOferta::pickerSetup() const {
     GoodsPickerSetup setup = OrderEntryWindow::pickerSetup();
     setup.columns = {Index, Name, SalePrice, Available, Unit, Vat};
     return setup;
-}
-
-std::shared_ptr<EdycjaTowarowZamowienia> NowaOferta::buildLineEditor(const Row& line,
-                                                                     std::optional<Decimal> proposedQuantity) {
-    return build<EdycjaTowarowOferty>(line, proposedQuantity);
 }
 
 void NowaOferta::usunDokument(const DocumentKey& key) {

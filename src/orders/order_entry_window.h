@@ -99,4 +99,21 @@ private:
     PoleDaty termin_;
 };
 
+/// An order or offer window with its own grid of lines and line editor.
+template <class LinesGrid, class LineEditor>
+class OrderEntryWindowWith : public OrderEntryWindow {
+protected:
+    using OrderEntryWindow::OrderEntryWindow;
+
+private:
+    LinesGrid& linesGrid() override { return przegladarka_; }
+    std::optional<Row> currentLine() const override { return przegladarka_.currentLine(); }
+    std::shared_ptr<EdycjaTowarowZamowienia> buildLineEditor(const Row& line,
+                                                             std::optional<Decimal> proposedQuantity) override {
+        return build<LineEditor>(line, proposedQuantity);
+    }
+
+    LinesGrid przegladarka_;
+};
+
 }  // namespace sp

@@ -11,10 +11,10 @@
 namespace sp {
 
 NoweZamowienie::NoweZamowienie(EntryRequest request)
-    : OrderEntryWindow(std::move(request), {.symbols = {"ZD", "ZO"},
-                                            .noun = "zamówienia",
-                                            .customerNumberCaption = "Numer zamówienia kontrahenta",
-                                            .pickerLayoutKey = "NoweZamowienieDodajTowar"}) {}
+    : OrderEntryWindowWith(std::move(request), {.symbols = {"ZD", "ZO"},
+                                                .noun = "zamówienia",
+                                                .customerNumberCaption = "Numer zamówienia kontrahenta",
+                                                .pickerLayoutKey = "NoweZamowienieDodajTowar"}) {}
 
 bool NoweZamowienie::moznaOtworzyc(const Row& source) {
     if (Podglad()) return true;
@@ -82,11 +82,6 @@ GoodsPickerSetup NoweZamowienie::pickerSetup() const {
         setup.columns = {Index, Name, SalePrice, Available, Unit, Reserved, Vat};
     }
     return setup;
-}
-
-std::shared_ptr<EdycjaTowarowZamowienia> NoweZamowienie::buildLineEditor(const Row& line,
-                                                                         std::optional<Decimal> proposedQuantity) {
-    return build<EdycjaTowarowZamowienia>(line, proposedQuantity);
 }
 
 void NoweZamowienie::usunDokument(const DocumentKey& key) {

@@ -7,7 +7,7 @@ namespace sp {
 
 /// The entry window of customer (ZO) and supplier (ZD) orders. One that is realised or reserves its lines can only be
 /// previewed: `open<NoweZamowienie>(EntryRequest{EntryMode::Preview, key})`.
-class NoweZamowienie : public OrderEntryWindow {
+class NoweZamowienie : public OrderEntryWindowWith<PrzegladarkaZamowienia, EdycjaTowarowZamowienia> {
 public:
     explicit NoweZamowienie(EntryRequest request = {});
 
@@ -25,13 +25,8 @@ private:
     std::shared_ptr<OknoEdycji> openHeaderEditor(const Row& header) override;
     void usunDokument(const DocumentKey& key) override;
 
-    OrderLinesGrid& linesGrid() override { return przegladarka_; }
-    std::optional<Row> currentLine() const override { return przegladarka_.currentLine(); }
     GoodsPickerSetup pickerSetup() const override;
-    std::shared_ptr<EdycjaTowarowZamowienia> buildLineEditor(const Row& line,
-                                                             std::optional<Decimal> proposedQuantity) override;
 
-    PrzegladarkaZamowienia przegladarka_;
     PoleFormyZaplaty formaPlatnosci_;
 };
 
