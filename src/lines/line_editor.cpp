@@ -7,6 +7,7 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
+#include "lines/line_dialog_lock.h"
 #include "lines/line_storage.h"
 #include "platform/values/text.h"
 
@@ -29,7 +30,9 @@ EdycjaTowarowDokumentuSpichrzu::~EdycjaTowarowDokumentuSpichrzu() {
 }
 
 bool EdycjaTowarowDokumentuSpichrzu::init() {
-    if (oInstance || !enterSection()) return false;
+    if (oInstance) return false;
+    section_ = lockForLineDialog(GoodsKey::of(line_), [this] { dropEmptyLine(); });
+    if (!section_) return false;
     const auto line = reread(line_);
     const auto header = line ? findHeader(DocumentKey::of(*line)) : std::nullopt;
     const auto item = findGoods(GoodsKey::of(line_));
@@ -53,16 +56,6 @@ bool EdycjaTowarowDokumentuSpichrzu::init() {
 void EdycjaTowarowDokumentuSpichrzu::closing() {
     if (oInstance == this) oInstance = nullptr;
     section_.reset();
-}
-
-bool EdycjaTowarowDokumentuSpichrzu::enterSection() {
-    try {
-        section_ = lockStock(GoodsKey::of(line_));
-        return true;
-    } catch (const LockRefused& refusal) {
-        dropEmptyLine();
-        return niepowodzenie(refusal.what());
-    }
 }
 
 void EdycjaTowarowDokumentuSpichrzu::dropEmptyLine() {

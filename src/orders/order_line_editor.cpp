@@ -7,7 +7,9 @@
 #include "data/lookups.h"
 #include "data/settings.h"
 #include "lines/history_buttons.h"
+#include "lines/line_dialog_lock.h"
 #include "lines/preferred_price.h"
+#include "lines/price_display.h"
 #include "orders/order_lines.h"
 #include "platform/ui/dialogs.h"
 #include "suite/business/currency.h"
@@ -23,14 +25,6 @@ constexpr int rightLabels = 285;
 constexpr int rightFields = 400;
 constexpr int fieldWidth = 150;
 
-std::string withBasis(const std::string& caption, bool gross = false) {
-    return oFirma().CzyWVAT ? caption + (gross ? " brutto" : " netto") : caption;
-}
-
-AmountFormat priceIn(std::string unit, bool negative = false) {
-    return {.decimals = settings().SpichrzIMPP, .negative = negative, .unit = std::move(unit)};
-}
-
 }  // namespace
 
 EdycjaTowarowZamowienia::EdycjaTowarowZamowienia(Row line, std::optional<Decimal> proposedQuantity)
@@ -41,7 +35,9 @@ bool EdycjaTowarowZamowienia::init() {
     if (!stored) return false;
     line_ = *stored;
     header_ = findHeader(DocumentKey::of(line_));
-    if (!header_ || !enterSection()) return false;
+    if (!header_) return false;
+    section_ = lockForLineDialog(GoodsKey::of(line_), [this] { sectionRefused(); });
+    if (!section_) return false;
     const std::optional<Row> item = findGoods(GoodsKey::of(line_));
     if (!item) return false;
     lTowar_ = (*item)[towar::TOWAR];
@@ -60,16 +56,6 @@ bool EdycjaTowarowZamowienia::init() {
     wire();
     poleCeny().setInputFocus();
     return true;
-}
-
-bool EdycjaTowarowZamowienia::enterSection() {
-    try {
-        section_ = lockStock(GoodsKey::of(line_));
-        return true;
-    } catch (const LockRefused& refusal) {
-        sectionRefused();
-        return niepowodzenie(refusal.what());
-    }
 }
 
 bool EdycjaTowarowZamowienia::toSupplier() const {
@@ -104,28 +90,28 @@ void EdycjaTowarowZamowienia::layOutItem() {
 
 void EdycjaTowarowZamowienia::layOutSalePrices(FormColumn& column) {
     const std::string currency = currencyText((*header_)[header::WALUTA]);
-    cenaSprzedazy_.ustaw(priceIn(currency, true));
-    cenaZakupu_.ustaw(priceIn(""));
-    cenaZRabatem_.ustaw(priceIn(currency, true));
+    cenaSprzedazy_.ustaw(priceFormat(currency, true));
+    cenaZakupu_.ustaw(priceFormat("", false));
+    cenaZRabatem_.ustaw(priceFormat(currency, true));
 
     form()
         .button({"", Icon::List, Key::None, [this] { choosePriceLevel(); }},
                 {rightFields + fieldWidth - 20, column.y(), 20})
         .setHint("Ceny sprzedaży");
     column.add(withBasis("Cena sprzedaży", (*header_)[header::CENA_BRT]), cenaSprzedazy_, fieldWidth - 22);
-    column.add(withBasis("Ost. cena zak."), cenaZakupu_, fieldWidth).disable();
+    column.add(withBasis("Ost. cena zak.", false), cenaZakupu_, fieldWidth).disable();
 }
 
 void EdycjaTowarowZamowienia::layOutPurchasePrices(FormColumn& column) {
     const std::string foreign = inForeignCurrency() ? (*header_)[header::WALUTA] : "";
-    cenaSprzedazy_.ustaw(priceIn("zł", true));
-    cenaZakupu_.ustaw(priceIn(foreign));
-    cenaWZlotych_.ustaw(priceIn("zł"));
-    cenaZRabatem_.ustaw(priceIn(foreign, true));
+    cenaSprzedazy_.ustaw(priceFormat("zł", true));
+    cenaZakupu_.ustaw(priceFormat(foreign, false));
+    cenaWZlotych_.ustaw(priceFormat("zł", false));
+    cenaZRabatem_.ustaw(priceFormat(foreign, true));
 
     if (foreign.empty())
         column.add(withBasis("Cena sprzedaży", (*header_)[header::CENA_BRT]), cenaSprzedazy_, fieldWidth).disable();
-    column.add(withBasis("Cena zakupu"), cenaZakupu_, fieldWidth);
+    column.add(withBasis("Cena zakupu", false), cenaZakupu_, fieldWidth);
     if (foreign.empty()) return;
     form().place(cenaWZlotych_, {rightFields, column.y(), fieldWidth}).setLabel("W złotych");
     column.skip();
