@@ -7,6 +7,7 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
+#include "goods/goods_texts.h"
 #include "lines/line_dialog_lock.h"
 #include "lines/line_storage.h"
 #include "platform/values/text.h"
@@ -88,7 +89,7 @@ void EdycjaTowarowDokumentuSpichrzu::fill(const Row& header, const Row& item) {
     nazwa_.ustawOpis(values.description);
     jednostka_.ustawDana(values.unit);
     if (context_.symbol == "FZ") wyborJednostki_.ustawDana(values.unit);
-    typ_.ustawDana(context_.goods ? "Towar" : "Usługa");
+    typ_.ustawDana(kindText(item));
     stawkaVat_.ustawDate(context_.vatDate);
     stawkaVat_.ustawTypTransakcji(header[obrotyd::TYP_FAKT]);
     stawkaVat_.ustawDana(values.vatCode, Notify::No);

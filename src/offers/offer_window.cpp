@@ -1,7 +1,6 @@
 #include "offers/offer_window.h"
 
 #include "data/order_tables.h"
-#include "offers/offer_header_editor.h"
 #include "offers/offer_operations.h"
 #include "suite/printing/printing.h"
 
@@ -11,7 +10,9 @@ NowaOferta::NowaOferta(EntryRequest request)
     : OrderEntryWindowWith(std::move(request), {.symbols = symbols::offers,
                                                 .noun = "oferty",
                                                 .customerNumberCaption = "Numer zapytania kontrahenta",
-                                                .pickerLayoutKey = "NowaOfertaDodajTowar"}) {}
+                                                .pickerLayoutKey = "NowaOfertaDodajTowar",
+                                                .remove = Oferty::usun,
+                                                .print = [](const DocumentKey& key) { drukujMOferte(key); }}) {}
 
 bool NowaOferta::moznaOtworzyc(const Row& source) {
     return Podglad() || !source[ofertad::ZREALIZ] || niepowodzenie("Nie można edytować zrealizowanej oferty.");
@@ -25,23 +26,11 @@ void NowaOferta::TworzPola(const std::optional<Row>& source) {
     if (Podglad()) ramka()["OK"].setInputFocus();
 }
 
-std::shared_ptr<OknoEdycji> NowaOferta::openHeaderEditor(const Row& header) {
-    return open<EdycjaNaglowkaOferty>(header);
-}
-
 GoodsPickerSetup NowaOferta::pickerSetup() const {
     using enum PickerColumn;
     GoodsPickerSetup setup = OrderEntryWindow::pickerSetup();
     setup.columns = {Index, Name, SalePrice, Available, Unit, Vat};
     return setup;
-}
-
-void NowaOferta::usunDokument(const DocumentKey& key) {
-    Oferty::usun(key);
-}
-
-void NowaOferta::drukuj() {
-    drukujMOferte(key());
 }
 
 }  // namespace sp

@@ -6,6 +6,7 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
+#include "goods/goods_texts.h"
 #include "lines/history_buttons.h"
 #include "lines/line_dialog_lock.h"
 #include "lines/preferred_price.h"
@@ -139,7 +140,7 @@ void EdycjaTowarowZamowienia::fill(const Row& item) {
     nazwa_.ustawDana(line_[NAZWA]);
     nazwa_.ustawOpis(line_[OPIS]);
     jednostka_.ustawDana(item[towar::JM]);
-    typ_.ustawDana(lTowar_ ? "Towar" : "Usługa");
+    typ_.ustawDana(kindText(item));
     stawkaVat_.ustawDate((*header_)[header::DATA_DOK]);
     stawkaVat_.ustawTypTransakcji((*header_)[header::TYP_FAKT]);
     stawkaVat_.ustawDana(oFirma().CzyWVAT ? line_[STAWKAVAT] : vat_code::exempt, Notify::No);
