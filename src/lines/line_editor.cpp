@@ -8,8 +8,8 @@
 #include "data/lookups.h"
 #include "data/settings.h"
 #include "goods/goods_texts.h"
-#include "lines/line_dialog_lock.h"
 #include "lines/line_storage.h"
+#include "lines/line_views.h"
 #include "platform/values/text.h"
 
 namespace sp {

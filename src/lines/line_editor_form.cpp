@@ -2,10 +2,9 @@
 
 #include "data/document_tables.h"
 #include "data/settings.h"
-#include "lines/history_buttons.h"
 #include "lines/line_editor.h"
+#include "lines/line_views.h"
 #include "lines/preferred_price.h"
-#include "lines/price_display.h"
 #include "platform/ui/separator.h"
 
 namespace sp {

@@ -4,7 +4,7 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
-#include "lines/price_display.h"
+#include "lines/line_views.h"
 #include "platform/values/text.h"
 #include "suite/business/document_values.h"
 #include "suite/business/vat.h"

@@ -3,7 +3,7 @@
 #include "data/document_fields.h"
 #include "data/lookups.h"
 #include "data/settings.h"
-#include "lines/price_display.h"
+#include "lines/line_views.h"
 #include "suite/business/document_values.h"
 
 namespace sp {
