@@ -7,7 +7,9 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
+#include "goods/goods_texts.h"
 #include "lines/line_storage.h"
+#include "lines/line_views.h"
 #include "platform/values/text.h"
 
 namespace sp {
@@ -29,7 +31,9 @@ EdycjaTowarowDokumentuSpichrzu::~EdycjaTowarowDokumentuSpichrzu() {
 }
 
 bool EdycjaTowarowDokumentuSpichrzu::init() {
-    if (oInstance || !enterSection()) return false;
+    if (oInstance) return false;
+    section_ = lockForLineDialog(GoodsKey::of(line_), [this] { dropEmptyLine(); });
+    if (!section_) return false;
     const auto line = reread(line_);
     const auto header = line ? findHeader(DocumentKey::of(*line)) : std::nullopt;
     const auto item = findGoods(GoodsKey::of(line_));
@@ -53,16 +57,6 @@ bool EdycjaTowarowDokumentuSpichrzu::init() {
 void EdycjaTowarowDokumentuSpichrzu::closing() {
     if (oInstance == this) oInstance = nullptr;
     section_.reset();
-}
-
-bool EdycjaTowarowDokumentuSpichrzu::enterSection() {
-    try {
-        section_ = lockStock(GoodsKey::of(line_));
-        return true;
-    } catch (const LockRefused& refusal) {
-        dropEmptyLine();
-        return niepowodzenie(refusal.what());
-    }
 }
 
 void EdycjaTowarowDokumentuSpichrzu::dropEmptyLine() {
@@ -95,7 +89,7 @@ void EdycjaTowarowDokumentuSpichrzu::fill(const Row& header, const Row& item) {
     nazwa_.ustawOpis(values.description);
     jednostka_.ustawDana(values.unit);
     if (context_.symbol == "FZ") wyborJednostki_.ustawDana(values.unit);
-    typ_.ustawDana(context_.goods ? "Towar" : "Usługa");
+    typ_.ustawDana(kindText(item));
     stawkaVat_.ustawDate(context_.vatDate);
     stawkaVat_.ustawTypTransakcji(header[obrotyd::TYP_FAKT]);
     stawkaVat_.ustawDana(values.vatCode, Notify::No);

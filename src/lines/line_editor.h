@@ -42,7 +42,6 @@ private:
 
     bool init() override;
     void closing() override;
-    bool enterSection();
     void dropEmptyLine();
 
     // line_editor_form.cpp
@@ -53,7 +52,6 @@ private:
     void layOutPrices(Panel& half);
     void layOutCorrection(int top);
     void layOutButtons();
-    AmountFormat priceFormat(std::string unit, bool negative = true) const;
     AmountFormat quantityFormat(bool negative = true) const;
 
     void fill(const Row& header, const Row& item);

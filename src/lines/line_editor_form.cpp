@@ -2,8 +2,8 @@
 
 #include "data/document_tables.h"
 #include "data/settings.h"
-#include "lines/history_buttons.h"
 #include "lines/line_editor.h"
+#include "lines/line_views.h"
 #include "lines/preferred_price.h"
 #include "platform/ui/separator.h"
 
@@ -25,11 +25,6 @@ constexpr char priceChangeCaption[] = "Korekta ceny o kwotę";
 /// Rows count from 1, downwards from the window's top.
 int rowY(int top, int row) {
     return top - row * FormColumn::rowStep;
-}
-
-std::string withBasis(const std::string& caption, bool gross) {
-    if (!oFirma().CzyWVAT) return caption;
-    return caption + (gross ? " brutto" : " netto");
 }
 
 std::string firstPriceCaption(const LineContext& context) {
@@ -119,7 +114,7 @@ void EdycjaTowarowDokumentuSpichrzu::layOutPrices(Panel& half) {
         half.label(context_.currency, {currencyX, column.y()});
         priceWidth = buttonX - 2 - fields;
     }
-    pierwszaCena_.ustaw(priceFormat(priceLevels ? "" : context_.currency));
+    pierwszaCena_.ustaw(priceFormat(priceLevels ? "" : context_.currency, true));
     column.add(firstPriceCaption(context_), pierwszaCena_, priceWidth);
 
     drugaCena_.ustaw(priceFormat("zł", twoCurrencies || context_.correctsPurchase() || context_.symbol == "RR"));
@@ -130,7 +125,7 @@ void EdycjaTowarowDokumentuSpichrzu::layOutPrices(Panel& half) {
         column.add(secondPriceCaption(context_), drugaCena_, fieldWidth);
     }
 
-    cenaZRabatem_.ustaw(priceFormat(priceLevels || context_.symbol == "PZ" ? context_.currency : ""));
+    cenaZRabatem_.ustaw(priceFormat(priceLevels || context_.symbol == "PZ" ? context_.currency : "", true));
     dostepnyStan_.ustaw(quantityFormat());
     ilosc_.ustaw(quantityFormat(context_.correction()));
     column.add("Narzut", narzut_, fieldWidth);
@@ -145,8 +140,8 @@ void EdycjaTowarowDokumentuSpichrzu::layOutCorrection(int top) {
         form().label(heading, {labelX, rowY(top, 11)}).setBold();
         FormColumn column = form().column({labelX, rowY(top, 12)}, fieldX);
         side.ilosc.ustaw(quantityFormat());
-        side.cena.ustaw(priceFormat(context_.currency));
-        side.zRabatem.ustaw(priceFormat(context_.currency));
+        side.cena.ustaw(priceFormat(context_.currency, true));
+        side.zRabatem.ustaw(priceFormat(context_.currency, true));
         column.add("Ilość", side.ilosc, fieldWidth).disable();
         column.add("Cena", side.cena, fieldWidth).disable();
         if (!line_[obrotyt::RABAT_RZ].isZero()) column.add("Z rabatem", side.zRabatem, fieldWidth).disable();
@@ -159,10 +154,6 @@ void EdycjaTowarowDokumentuSpichrzu::layOutCorrection(int top) {
 void EdycjaTowarowDokumentuSpichrzu::layOutButtons() {
     addOkCancel([this] { zmienWartosci(); });
     addHistoryButtons(form(), dialogWidth, GoodsKey::of(line_), customer_);
-}
-
-AmountFormat EdycjaTowarowDokumentuSpichrzu::priceFormat(std::string unit, bool negative) const {
-    return {.decimals = settings().SpichrzIMPP, .negative = negative, .unit = std::move(unit)};
 }
 
 AmountFormat EdycjaTowarowDokumentuSpichrzu::quantityFormat(bool negative) const {

@@ -4,6 +4,7 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
+#include "lines/line_views.h"
 #include "platform/values/text.h"
 #include "suite/business/document_values.h"
 #include "suite/business/vat.h"
@@ -144,10 +145,9 @@ void PrzegladarkaDokumentow::zmianaKolumn(const Symbol& symbol, bool gross, bool
     showColumn("Cena z rabatem", symbol.in(showingDiscount));
     showColumn("Cena zakupu", symbol.in(symbols::customerIssues));
 
-    const std::string basis = !vat ? "" : gross ? " brutto" : " netto";
-    ustawNaglowek("Cena", correction ? "Korekta ceny o kwotę" : "Cena" + basis);
+    ustawNaglowek("Cena", correction ? "Korekta ceny o kwotę" : withBasis("Cena", gross, vat));
     ustawNaglowek("Ilość", correction ? "Korekta o ilość" : "Ilość");
-    ustawNaglowek("Wartość", (correction ? "Korekta wartości" : "Wartość") + basis);
+    ustawNaglowek("Wartość", withBasis(correction ? "Korekta wartości" : "Wartość", gross, vat));
     ustawNaglowek("Stawka VAT", gross ? "W tym VAT" : "Stawka VAT");
     ustawNaglowek("Cena po korekcie", correction ? "Cena przed korektą" : "Cena po korekcie");
     ustawNaglowek("Ilość po korekcie", correction ? "Ilość przed korektą" : "Ilość po korekcie");
@@ -157,10 +157,6 @@ void PrzegladarkaDokumentow::zmianaKolumn(const Symbol& symbol, bool gross, bool
 std::optional<Row> PrzegladarkaDokumentow::currentLine() const {
     const int index = currentIndex();
     return index < 0 ? std::nullopt : std::optional(rows()[index].row);
-}
-
-std::optional<Row> PrzegladarkaDokumentow::lastLine() const {
-    return rows().empty() ? std::nullopt : std::optional(rows().back().row);
 }
 
 bool PrzegladarkaDokumentow::goTo(RowId line) {

@@ -32,9 +32,8 @@ public:
     void zmianaKolumn(const Symbol& symbol, bool gross, bool corrected = false);
 
     const DocumentKey& key() const { return key_; }
-    /// As they were when last read.
+    /// As it was when last read.
     std::optional<Row> currentLine() const;
-    std::optional<Row> lastLine() const;
     bool goTo(RowId line);
 
 private:

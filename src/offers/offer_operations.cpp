@@ -115,14 +115,10 @@ bool klonuj(const DocumentKey& offer) {
 }
 
 bool naglowek(const DocumentKey& offer) {
-    const std::optional<Row> header = findHeader(offer);
-    if (!header) return false;
-    if ((*header)[ZREALIZ]) {
-        return niepowodzenie(
-            "Nie można edytować nagłówka zrealizowanej oferty. Zmień stan realizacji oferty i ponów próbę edycji "
-            "nagłówka oferty.");
-    }
-    return open<EdycjaNaglowkaOferty>(*header) != nullptr;
+    return editHeaderUnlessRealised<EdycjaNaglowkaOferty>(
+        offer,
+        "Nie można edytować nagłówka zrealizowanej oferty. Zmień stan realizacji oferty i ponów próbę edycji nagłówka "
+        "oferty.");
 }
 
 }  // namespace sp::Oferty

@@ -1,18 +1,18 @@
 #include "offers/offer_window.h"
 
 #include "data/order_tables.h"
-#include "offers/offer_header_editor.h"
-#include "offers/offer_line_editor.h"
 #include "offers/offer_operations.h"
 #include "suite/printing/printing.h"
 
 namespace sp {
 
 NowaOferta::NowaOferta(EntryRequest request)
-    : OrderEntryWindow(std::move(request), {.symbols = symbols::offers,
-                                            .noun = "oferty",
-                                            .customerNumberCaption = "Numer zapytania kontrahenta",
-                                            .pickerLayoutKey = "NowaOfertaDodajTowar"}) {}
+    : OrderEntryWindowWith(std::move(request), {.symbols = symbols::offers,
+                                                .noun = "oferty",
+                                                .customerNumberCaption = "Numer zapytania kontrahenta",
+                                                .pickerLayoutKey = "NowaOfertaDodajTowar",
+                                                .remove = Oferty::usun,
+                                                .print = [](const DocumentKey& key) { drukujMOferte(key); }}) {}
 
 bool NowaOferta::moznaOtworzyc(const Row& source) {
     return Podglad() || !source[ofertad::ZREALIZ] || niepowodzenie("Nie można edytować zrealizowanej oferty.");
@@ -26,28 +26,11 @@ void NowaOferta::TworzPola(const std::optional<Row>& source) {
     if (Podglad()) ramka()["OK"].setInputFocus();
 }
 
-std::shared_ptr<OknoEdycji> NowaOferta::openHeaderEditor(const Row& header) {
-    return open<EdycjaNaglowkaOferty>(header);
-}
-
 GoodsPickerSetup NowaOferta::pickerSetup() const {
     using enum PickerColumn;
     GoodsPickerSetup setup = OrderEntryWindow::pickerSetup();
     setup.columns = {Index, Name, SalePrice, Available, Unit, Vat};
     return setup;
-}
-
-std::shared_ptr<EdycjaTowarowZamowienia> NowaOferta::buildLineEditor(const Row& line,
-                                                                     std::optional<Decimal> proposedQuantity) {
-    return build<EdycjaTowarowOferty>(line, proposedQuantity);
-}
-
-void NowaOferta::usunDokument(const DocumentKey& key) {
-    Oferty::usun(key);
-}
-
-void NowaOferta::drukuj() {
-    drukujMOferte(key());
 }
 
 }  // namespace sp

@@ -213,8 +213,7 @@ Action OrderEntryWindow::onStored(std::function<void(const DocumentKey&)> operat
 }
 
 void OrderEntryWindow::Anuluj() {
-    if (!NaglowekAktywny() && pytanie("Czy naprawdę chcesz usunąć dokument?"))
-        onStored([this](const DocumentKey& stored) { usunDokument(stored); })();
+    if (!NaglowekAktywny() && pytanie("Czy naprawdę chcesz usunąć dokument?")) onStored(variant_.remove)();
     destroy();
 }
 

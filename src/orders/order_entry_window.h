@@ -35,9 +35,10 @@ public:
     virtual void ustawWarunki(const OrderTerms& terms);
 
     bool moznaDodacTowar() override;
+    void drukuj() override { variant_.print(key()); }
 
 protected:
-    /// What tells the two windows apart in words and symbols.
+    /// What tells the two windows apart: words, symbols and their own operations.
     struct Variant {
         /// The first is the default while nothing is stored.
         SymbolGroup symbols;
@@ -45,6 +46,9 @@ protected:
         std::string noun;
         std::string customerNumberCaption;
         std::string pickerLayoutKey;
+        /// The stored document's own deletion, with its question.
+        bool (*remove)(const DocumentKey&) = nullptr;
+        void (*print)(const DocumentKey&) = nullptr;
     };
 
     static constexpr int fieldX = 110;
@@ -58,8 +62,6 @@ protected:
     /// Does nothing while the header is open.
     Action onStored(std::function<void(const DocumentKey&)> operation);
 
-    /// The stored document's own deletion, with its question.
-    virtual void usunDokument(const DocumentKey& key) = 0;
     virtual std::shared_ptr<EdycjaTowarowZamowienia> buildLineEditor(const Row& line,
                                                                      std::optional<Decimal> proposedQuantity) = 0;
     OrderLinesGrid& linesGrid() override = 0;
@@ -97,6 +99,24 @@ private:
     PoleZwijane symbol_;
     PoleNumeruDokumentu numer_;
     PoleDaty termin_;
+};
+
+/// An order or offer window with its own grid of lines, line editor and header editor.
+template <class LinesGrid, class LineEditor, class HeaderEditor>
+class OrderEntryWindowWith : public OrderEntryWindow {
+protected:
+    using OrderEntryWindow::OrderEntryWindow;
+
+private:
+    LinesGrid& linesGrid() override { return przegladarka_; }
+    std::optional<Row> currentLine() const override { return przegladarka_.currentLine(); }
+    std::shared_ptr<EdycjaTowarowZamowienia> buildLineEditor(const Row& line,
+                                                             std::optional<Decimal> proposedQuantity) override {
+        return build<LineEditor>(line, proposedQuantity);
+    }
+    std::shared_ptr<OknoEdycji> openHeaderEditor(const Row& header) override { return open<HeaderEditor>(header); }
+
+    LinesGrid przegladarka_;
 };
 
 }  // namespace sp

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/document_fields.h"
+#include "data/lookups.h"
 #include "numbering/document_number_field.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edit_window.h"
 #include "suite/fields/currency_fields.h"
 #include "suite/fields/customer_field.h"
@@ -68,5 +70,14 @@ private:
 
     PoleFormyZaplaty formaPlatnosci_;
 };
+
+/// Opens the header editor of a stored order or offer; a realised one is refused in these words. True when it opened.
+template <class Editor>
+bool editHeaderUnlessRealised(const DocumentKey& key, std::string_view realisedRefusal) {
+    const std::optional<Row> header = findHeader(key);
+    if (!header) return false;
+    if ((*header)[header::ZREALIZ]) return niepowodzenie(realisedRefusal);
+    return open<Editor>(*header) != nullptr;
+}
 
 }  // namespace sp

@@ -6,7 +6,8 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
-#include "lines/history_buttons.h"
+#include "goods/goods_texts.h"
+#include "lines/line_views.h"
 #include "lines/preferred_price.h"
 #include "orders/order_lines.h"
 #include "platform/ui/dialogs.h"
@@ -23,14 +24,6 @@ constexpr int rightLabels = 285;
 constexpr int rightFields = 400;
 constexpr int fieldWidth = 150;
 
-std::string withBasis(const std::string& caption, bool gross = false) {
-    return oFirma().CzyWVAT ? caption + (gross ? " brutto" : " netto") : caption;
-}
-
-AmountFormat priceIn(std::string unit, bool negative = false) {
-    return {.decimals = settings().SpichrzIMPP, .negative = negative, .unit = std::move(unit)};
-}
-
 }  // namespace
 
 EdycjaTowarowZamowienia::EdycjaTowarowZamowienia(Row line, std::optional<Decimal> proposedQuantity)
@@ -41,7 +34,9 @@ bool EdycjaTowarowZamowienia::init() {
     if (!stored) return false;
     line_ = *stored;
     header_ = findHeader(DocumentKey::of(line_));
-    if (!header_ || !enterSection()) return false;
+    if (!header_) return false;
+    section_ = lockForLineDialog(GoodsKey::of(line_), [this] { sectionRefused(); });
+    if (!section_) return false;
     const std::optional<Row> item = findGoods(GoodsKey::of(line_));
     if (!item) return false;
     lTowar_ = (*item)[towar::TOWAR];
@@ -60,16 +55,6 @@ bool EdycjaTowarowZamowienia::init() {
     wire();
     poleCeny().setInputFocus();
     return true;
-}
-
-bool EdycjaTowarowZamowienia::enterSection() {
-    try {
-        section_ = lockStock(GoodsKey::of(line_));
-        return true;
-    } catch (const LockRefused& refusal) {
-        sectionRefused();
-        return niepowodzenie(refusal.what());
-    }
 }
 
 bool EdycjaTowarowZamowienia::toSupplier() const {
@@ -104,28 +89,28 @@ void EdycjaTowarowZamowienia::layOutItem() {
 
 void EdycjaTowarowZamowienia::layOutSalePrices(FormColumn& column) {
     const std::string currency = currencyText((*header_)[header::WALUTA]);
-    cenaSprzedazy_.ustaw(priceIn(currency, true));
-    cenaZakupu_.ustaw(priceIn(""));
-    cenaZRabatem_.ustaw(priceIn(currency, true));
+    cenaSprzedazy_.ustaw(priceFormat(currency, true));
+    cenaZakupu_.ustaw(priceFormat("", false));
+    cenaZRabatem_.ustaw(priceFormat(currency, true));
 
     form()
         .button({"", Icon::List, Key::None, [this] { choosePriceLevel(); }},
                 {rightFields + fieldWidth - 20, column.y(), 20})
         .setHint("Ceny sprzedaży");
     column.add(withBasis("Cena sprzedaży", (*header_)[header::CENA_BRT]), cenaSprzedazy_, fieldWidth - 22);
-    column.add(withBasis("Ost. cena zak."), cenaZakupu_, fieldWidth).disable();
+    column.add(withBasis("Ost. cena zak.", false), cenaZakupu_, fieldWidth).disable();
 }
 
 void EdycjaTowarowZamowienia::layOutPurchasePrices(FormColumn& column) {
     const std::string foreign = inForeignCurrency() ? (*header_)[header::WALUTA] : "";
-    cenaSprzedazy_.ustaw(priceIn("zł", true));
-    cenaZakupu_.ustaw(priceIn(foreign));
-    cenaWZlotych_.ustaw(priceIn("zł"));
-    cenaZRabatem_.ustaw(priceIn(foreign, true));
+    cenaSprzedazy_.ustaw(priceFormat("zł", true));
+    cenaZakupu_.ustaw(priceFormat(foreign, false));
+    cenaWZlotych_.ustaw(priceFormat("zł", false));
+    cenaZRabatem_.ustaw(priceFormat(foreign, true));
 
     if (foreign.empty())
         column.add(withBasis("Cena sprzedaży", (*header_)[header::CENA_BRT]), cenaSprzedazy_, fieldWidth).disable();
-    column.add(withBasis("Cena zakupu"), cenaZakupu_, fieldWidth);
+    column.add(withBasis("Cena zakupu", false), cenaZakupu_, fieldWidth);
     if (foreign.empty()) return;
     form().place(cenaWZlotych_, {rightFields, column.y(), fieldWidth}).setLabel("W złotych");
     column.skip();
@@ -153,7 +138,7 @@ void EdycjaTowarowZamowienia::fill(const Row& item) {
     nazwa_.ustawDana(line_[NAZWA]);
     nazwa_.ustawOpis(line_[OPIS]);
     jednostka_.ustawDana(item[towar::JM]);
-    typ_.ustawDana(lTowar_ ? "Towar" : "Usługa");
+    typ_.ustawDana(kindText(item));
     stawkaVat_.ustawDate((*header_)[header::DATA_DOK]);
     stawkaVat_.ustawTypTransakcji((*header_)[header::TYP_FAKT]);
     stawkaVat_.ustawDana(oFirma().CzyWVAT ? line_[STAWKAVAT] : vat_code::exempt, Notify::No);

@@ -31,7 +31,6 @@ protected:
 private:
     bool init() override;
     void closing() override { section_.reset(); }
-    bool enterSection();
     void dropEmptyLine();
 
     void layOutItem();

@@ -3,6 +3,7 @@
 #include "data/document_fields.h"
 #include "data/lookups.h"
 #include "data/settings.h"
+#include "lines/line_views.h"
 #include "suite/business/document_values.h"
 
 namespace sp {
@@ -58,10 +59,10 @@ void OrderLinesGrid::followHeader(const Row& header) {
     dDataVat_ = header[header::DATA_DOK];
     nTypTransakcji_ = header[header::TYP_FAKT];
 
-    const std::string basis = !oFirma().CzyWVAT ? "" : header[header::CENA_BRT] ? " brutto" : " netto";
-    ustawNaglowek("Cena", "Cena" + basis);
-    ustawNaglowek("Cena z rabatem", "Cena" + basis + "\npo rabacie");
-    ustawNaglowek("Wartość", "Wartość" + basis);
+    const bool gross = header[header::CENA_BRT];
+    ustawNaglowek("Cena", withBasis("Cena", gross));
+    ustawNaglowek("Cena z rabatem", withBasis("Cena", gross) + "\npo rabacie");
+    ustawNaglowek("Wartość", withBasis("Wartość", gross));
 }
 
 std::optional<Row> OrderLinesGrid::currentLine() const {

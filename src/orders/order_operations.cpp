@@ -142,14 +142,10 @@ bool klonuj(const DocumentKey& order) {
 }
 
 bool naglowek(const DocumentKey& order) {
-    const std::optional<Row> header = findHeader(order);
-    if (!header) return false;
-    if ((*header)[ZREALIZ]) {
-        return niepowodzenie(
-            "Nie można edytować nagłówka zrealizowanego zamówienia. Zmień stan realizacji zamówienia i ponów próbę "
-            "edycji nagłówka zamówienia.");
-    }
-    return open<EdycjaNaglowkaZamowienia>(*header) != nullptr;
+    return editHeaderUnlessRealised<EdycjaNaglowkaZamowienia>(
+        order,
+        "Nie można edytować nagłówka zrealizowanego zamówienia. Zmień stan realizacji zamówienia i ponów próbę edycji "
+        "nagłówka zamówienia.");
 }
 
 }  // namespace sp::Zamowienia

@@ -4,17 +4,18 @@
 #include "data/order_tables.h"
 #include "data/settings.h"
 #include "orders/advances.h"
-#include "orders/order_header_editor.h"
 #include "orders/order_operations.h"
 #include "suite/printing/printing.h"
 
 namespace sp {
 
 NoweZamowienie::NoweZamowienie(EntryRequest request)
-    : OrderEntryWindow(std::move(request), {.symbols = {"ZD", "ZO"},
-                                            .noun = "zamówienia",
-                                            .customerNumberCaption = "Numer zamówienia kontrahenta",
-                                            .pickerLayoutKey = "NoweZamowienieDodajTowar"}) {}
+    : OrderEntryWindowWith(std::move(request), {.symbols = {"ZD", "ZO"},
+                                                .noun = "zamówienia",
+                                                .customerNumberCaption = "Numer zamówienia kontrahenta",
+                                                .pickerLayoutKey = "NoweZamowienieDodajTowar",
+                                                .remove = Zamowienia::usun,
+                                                .print = [](const DocumentKey& key) { drukujMZamowienie(key); }}) {}
 
 bool NoweZamowienie::moznaOtworzyc(const Row& source) {
     if (Podglad()) return true;
@@ -67,10 +68,6 @@ void NoweZamowienie::headerDeleted(const DocumentKey& key) {
     for (const Row& advance : advancesOf(key).all()) remove(advance);
 }
 
-std::shared_ptr<OknoEdycji> NoweZamowienie::openHeaderEditor(const Row& header) {
-    return open<EdycjaNaglowkaZamowienia>(header);
-}
-
 GoodsPickerSetup NoweZamowienie::pickerSetup() const {
     using enum PickerColumn;
     GoodsPickerSetup setup = OrderEntryWindow::pickerSetup();
@@ -82,19 +79,6 @@ GoodsPickerSetup NoweZamowienie::pickerSetup() const {
         setup.columns = {Index, Name, SalePrice, Available, Unit, Reserved, Vat};
     }
     return setup;
-}
-
-std::shared_ptr<EdycjaTowarowZamowienia> NoweZamowienie::buildLineEditor(const Row& line,
-                                                                         std::optional<Decimal> proposedQuantity) {
-    return build<EdycjaTowarowZamowienia>(line, proposedQuantity);
-}
-
-void NoweZamowienie::usunDokument(const DocumentKey& key) {
-    Zamowienia::usun(key);
-}
-
-void NoweZamowienie::drukuj() {
-    drukujMZamowienie(key());
 }
 
 }  // namespace sp

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "orders/order_entry_window.h"
+#include "orders/order_header_editor.h"
 #include "suite/fields/payment_fields.h"
 
 namespace sp {
 
 /// The entry window of customer (ZO) and supplier (ZD) orders. One that is realised or reserves its lines can only be
 /// previewed: `open<NoweZamowienie>(EntryRequest{EntryMode::Preview, key})`.
-class NoweZamowienie : public OrderEntryWindow {
+class NoweZamowienie
+    : public OrderEntryWindowWith<PrzegladarkaZamowienia, EdycjaTowarowZamowienia, EdycjaNaglowkaZamowienia> {
 public:
     explicit NoweZamowienie(EntryRequest request = {});
 
     void ustawWarunki(const OrderTerms& terms) override;
-    void drukuj() override;
 
 private:
     bool moznaOtworzyc(const Row& source) override;
@@ -22,16 +23,8 @@ private:
     void wczytajNaglowek(const Row& header) override;
     void wypelnijDomyslneDaneKontrahenta(const Row& customer) override;
     void headerDeleted(const DocumentKey& key) override;
-    std::shared_ptr<OknoEdycji> openHeaderEditor(const Row& header) override;
-    void usunDokument(const DocumentKey& key) override;
-
-    OrderLinesGrid& linesGrid() override { return przegladarka_; }
-    std::optional<Row> currentLine() const override { return przegladarka_.currentLine(); }
     GoodsPickerSetup pickerSetup() const override;
-    std::shared_ptr<EdycjaTowarowZamowienia> buildLineEditor(const Row& line,
-                                                             std::optional<Decimal> proposedQuantity) override;
 
-    PrzegladarkaZamowienia przegladarka_;
     PoleFormyZaplaty formaPlatnosci_;
 };
 
