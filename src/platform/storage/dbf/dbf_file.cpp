@@ -230,11 +230,11 @@ void DbfFile::rewrite(const std::vector<Column>& columns) {
     promoteDraft(file_.path());
 }
 
-std::string DbfFile::read(std::int64_t place) {
+std::string DbfFile::read(std::int64_t place, std::int64_t count) {
     flushAppended();
-    std::string record = file_.read(offsetOf(place), recordSize_);
-    if (std::ssize(record) != recordSize_) file_.throwDamaged("jest ucięty");
-    return record;
+    std::string records = file_.read(offsetOf(place), count * recordSize_);
+    if (std::ssize(records) != count * recordSize_) file_.throwDamaged("jest ucięty");
+    return records;
 }
 
 void DbfFile::forEach(const std::function<void(std::int64_t, std::string_view)>& visit) {
@@ -249,15 +249,18 @@ void DbfFile::forEach(const std::function<void(std::int64_t, std::string_view)>&
     }
 }
 
-void DbfFile::write(std::int64_t place, std::string_view record) {
+void DbfFile::write(std::int64_t place, std::string_view records) {
     if (place < count_) {
+        const auto replaced = std::min<std::int64_t>(std::ssize(records), (count_ - place) * recordSize_);
         flushAppended();
-        file_.write(offsetOf(place), record);
-        return;
+        file_.write(offsetOf(place), records.substr(0, replaced));
+        records.remove_prefix(replaced);
     }
-    appended_ += record;
-    ++count_;
-    if (std::ssize(appended_) >= bufferSize) flushAppended();
+    for (; !records.empty(); records.remove_prefix(recordSize_)) {
+        appended_ += records.substr(0, recordSize_);
+        ++count_;
+        if (std::ssize(appended_) >= bufferSize) flushAppended();
+    }
 }
 
 void DbfFile::flushAppended() {
