@@ -317,12 +317,13 @@ void DbfFile::putNumber(std::string& record, const Column& column, const AnyFiel
         }
     }
     if (std::ssize(bytes) > column.width) file_.throwDamaged(fmt::format("pole {} jest za wąskie", column.name));
-    bytes.insert(0, column.width - bytes.size(), ' ');
-    record.replace(column.offset, column.width, bytes);
+    const auto start = record.begin() + column.offset;
+    std::copy(bytes.begin(), bytes.end(), std::fill_n(start, column.width - bytes.size(), ' '));
 }
 
 void DbfFile::putText(std::string& record, const Column& column, std::string_view text) {
-    std::string bytes = isAscii(text) ? std::string(text) : encode(text, CodePage::Windows1250).value();
+    std::optional<std::string> encoded;
+    const std::string_view bytes = isAscii(text) ? text : *(encoded = encode(text, CodePage::Windows1250).value());
     if (column.type == 'M') {
         const std::int64_t block = idIn(record, column);
         if (block != 0 && memos().read(block) == bytes) return;
@@ -330,8 +331,8 @@ void DbfFile::putText(std::string& record, const Column& column, std::string_vie
         return;
     }
     if (std::ssize(bytes) > column.width) file_.throwDamaged(fmt::format("pole {} jest za wąskie", column.name));
-    bytes.resize(column.width, ' ');
-    record.replace(column.offset, column.width, bytes);
+    const auto start = record.begin() + column.offset;
+    std::fill(std::copy(bytes.begin(), bytes.end(), start), start + column.width, ' ');
 }
 
 }  // namespace sp::storage

@@ -140,13 +140,23 @@ void Journal::record(std::span<const Entry> entries) {
 }
 
 void Journal::writeThrough() {
+    // Each file's rows in the order of their numbers, each once, as new if any step made it. The rows of one file
+    // mostly follow one another, and sorting them here costs less than grouping them in SQLite.
     std::map<std::pair<std::string, std::string>, std::vector<Pending>> pending;
-    copy_.run("SELECT path, of_table, id, max(fresh) FROM _journal GROUP BY path, id ORDER BY path, id", {},
-              [&](const Answer& answer) {
-                  pending[{std::string(answer.text(0)), std::string(answer.text(1))}].push_back(
-                      {answer.number(2), answer.number(3) != 0});
-              });
+    auto last = pending.end();
+    copy_.run("SELECT path, of_table, id, fresh FROM _journal", {}, [&](const Answer& answer) {
+        if (last == pending.end() || last->first.first != answer.text(0) || last->first.second != answer.text(1))
+            last = pending.try_emplace({std::string(answer.text(0)), std::string(answer.text(1))}).first;
+        last->second.push_back({answer.number(2), answer.number(3) != 0});
+    });
     if (pending.empty()) return;
+    for (auto& entry : pending) {
+        std::vector<Pending>& listed = entry.second;
+        std::ranges::sort(listed, [](const Pending& a, const Pending& b) {
+            return a.id < b.id || (a.id == b.id && a.fresh > b.fresh);
+        });
+        listed.erase(std::ranges::unique(listed, {}, &Pending::id).begin(), listed.end());
+    }
 
     std::map<std::string, KnownFile> written;
     for (const auto& [file, rows] : pending) written[file.first] = writeFile(file.first, file.second, rows);
