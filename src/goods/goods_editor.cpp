@@ -209,7 +209,8 @@ void EdycjaTowarow::load(const Row& goods) {
     cenaZakupu_.ustawDana(goods[CENA_ZAK]);
     narzut_.ustawDana(goods[MARZA]);
     opis_.ustawDana(goods[OPIS]);
-    showPhoto(zdjecie_, GoodsKey::of(goods));
+    photoKey_ = GoodsKey::of(goods);
+    showPhoto(zdjecie_, photoKey_);
 
     lSaObroty_ = from(obrotyt::table).where(GoodsKey::of(goods).matches()).exists();
     ustalCzyTypEdytowalny();

@@ -86,6 +86,9 @@ private:
     bool postsBySchemes_ = false;
     bool lSaObroty_ = false;
     bool photoChanged_ = false;
+    /// The key whose photo the form was filled from. A stored photo that could not be shown stays under it, unless
+    /// the user removes the photo.
+    GoodsKey photoKey_;
     /// The barcode as loaded, which is not questioned again.
     std::string cEAN_;
 

@@ -130,7 +130,8 @@ Row EdycjaTowarow::store() {
         stored = update(stored, [&](Row& goods) { target.writeTo(goods); });
         ZamienTowar(former, target);
     }
-    storePhoto(zdjecie_, target);
+    // An empty form deletes the photo file only when the user removed the photo or the file is not this item's.
+    if (!zdjecie_.empty() || photoChanged_ || !sameKey(target, photoKey_)) storePhoto(zdjecie_, target);
     transaction.commit();
     return stored;
 }

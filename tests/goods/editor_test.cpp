@@ -230,6 +230,21 @@ TEST_F(GoodsEditor, APhotoStaysInsideItsFolderAndGoesWhenRemoved) {
     EXPECT_TRUE(fs::is_empty(photo.parent_path()));
 }
 
+TEST_F(GoodsEditor, AStoredPhotoThatCannotBeShownGoesOnlyWhenRemoved) {
+    firm.goods("DESKA").name("Deska");
+    const fs::path photo = photoPath(Item("DESKA"));
+    fs::create_directories(photo.parent_path());
+    std::ofstream(photo) << "uszkodzony";
+
+    edit("DESKA").type("Nazwa", "Deska sosnowa").press("OK");
+    EXPECT_EQ(firm.goodsRow("DESKA")[towar::NAZWA], "Deska sosnowa");
+    std::ifstream kept(photo);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "uszkodzony");
+
+    edit("DESKA").press("Usuń").press("OK");
+    EXPECT_FALSE(fs::exists(photo));
+}
+
 TEST_F(GoodsEditor, APhotoThatCannotBeWrittenSavesNothing) {
     fs::create_directories(fs::path(photoPath(Item("DESKA"))) / "w drodze");
     auto editor = create().type("Indeks", "DESKA").type("Nazwa", "Deska").press("Wybierz");

@@ -230,11 +230,11 @@ void DbfFile::rewrite(const std::vector<Column>& columns) {
     promoteDraft(file_.path());
 }
 
-std::string DbfFile::read(std::int64_t place) {
+std::string DbfFile::read(std::int64_t place, std::int64_t count) {
     flushAppended();
-    std::string record = file_.read(offsetOf(place), recordSize_);
-    if (std::ssize(record) != recordSize_) file_.throwDamaged("jest ucięty");
-    return record;
+    std::string records = file_.read(offsetOf(place), count * recordSize_);
+    if (std::ssize(records) != count * recordSize_) file_.throwDamaged("jest ucięty");
+    return records;
 }
 
 void DbfFile::forEach(const std::function<void(std::int64_t, std::string_view)>& visit) {
@@ -249,15 +249,18 @@ void DbfFile::forEach(const std::function<void(std::int64_t, std::string_view)>&
     }
 }
 
-void DbfFile::write(std::int64_t place, std::string_view record) {
+void DbfFile::write(std::int64_t place, std::string_view records) {
     if (place < count_) {
+        const auto replaced = std::min<std::int64_t>(std::ssize(records), (count_ - place) * recordSize_);
         flushAppended();
-        file_.write(offsetOf(place), record);
-        return;
+        file_.write(offsetOf(place), records.substr(0, replaced));
+        records.remove_prefix(replaced);
     }
-    appended_ += record;
-    ++count_;
-    if (std::ssize(appended_) >= bufferSize) flushAppended();
+    for (; !records.empty(); records.remove_prefix(recordSize_)) {
+        appended_ += records.substr(0, recordSize_);
+        ++count_;
+        if (std::ssize(appended_) >= bufferSize) flushAppended();
+    }
 }
 
 void DbfFile::flushAppended() {
@@ -314,12 +317,13 @@ void DbfFile::putNumber(std::string& record, const Column& column, const AnyFiel
         }
     }
     if (std::ssize(bytes) > column.width) file_.throwDamaged(fmt::format("pole {} jest za wąskie", column.name));
-    bytes.insert(0, column.width - bytes.size(), ' ');
-    record.replace(column.offset, column.width, bytes);
+    const auto start = record.begin() + column.offset;
+    std::copy(bytes.begin(), bytes.end(), std::fill_n(start, column.width - bytes.size(), ' '));
 }
 
 void DbfFile::putText(std::string& record, const Column& column, std::string_view text) {
-    std::string bytes = isAscii(text) ? std::string(text) : encode(text, CodePage::Windows1250).value();
+    std::optional<std::string> encoded;
+    const std::string_view bytes = isAscii(text) ? text : *(encoded = encode(text, CodePage::Windows1250).value());
     if (column.type == 'M') {
         const std::int64_t block = idIn(record, column);
         if (block != 0 && memos().read(block) == bytes) return;
@@ -327,8 +331,8 @@ void DbfFile::putText(std::string& record, const Column& column, std::string_vie
         return;
     }
     if (std::ssize(bytes) > column.width) file_.throwDamaged(fmt::format("pole {} jest za wąskie", column.name));
-    bytes.resize(column.width, ' ');
-    record.replace(column.offset, column.width, bytes);
+    const auto start = record.begin() + column.offset;
+    std::fill(std::copy(bytes.begin(), bytes.end(), start), start + column.width, ' ');
 }
 
 }  // namespace sp::storage

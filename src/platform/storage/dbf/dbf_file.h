@@ -33,10 +33,12 @@ public:
     const Column* columnIfAny(const AnyField& field) const;
 
     std::string blankRecord() const { return std::string(recordSize_, ' '); }
-    std::string read(std::int64_t place);
+    /// `count` records that follow one another, in one read.
+    std::string read(std::int64_t place, std::int64_t count = 1);
     void forEach(const std::function<void(std::int64_t place, std::string_view record)>& visit);
-    /// At `count()` it appends.
-    void write(std::int64_t place, std::string_view record);
+    /// One or more records that follow one another, in one write as far as they replace records; those from
+    /// `count()` on are appended.
+    void write(std::int64_t place, std::string_view records);
     void sync();
 
     bool deleted(std::int64_t place, std::string_view record) const;

@@ -37,10 +37,10 @@ public:
         return found == places_->end() ? std::nullopt : std::optional(found->second);
     }
 
-    /// The record at a place that `find` answered, read once.
-    std::string record(std::int64_t place) {
+    /// The record at a place that `find` answered, where finding it read it.
+    std::optional<std::string> held(std::int64_t place) {
         if (last_ && last_->first == place) return std::exchange(last_, std::nullopt)->second;
-        return file_.read(place);
+        return std::nullopt;
     }
 
 private:
@@ -107,6 +107,27 @@ private:
     std::optional<std::pair<std::int64_t, std::string>> last_;
 };
 
+/// Calls `run` for each run of rows whose records follow one another in the file, with its first row and length.
+void forEachRun(const std::vector<std::optional<std::int64_t>>& places,
+                const std::function<void(std::size_t first, std::size_t count)>& run) {
+    for (std::size_t first = 0; first < places.size();) {
+        std::size_t end = first + 1;
+        if (!places[first]) {
+            first = end;
+            continue;
+        }
+        while (end < places.size() && places[end] && *places[end] == *places[end - 1] + 1) ++end;
+        run(first, end - first);
+        first = end;
+    }
+}
+
+std::string idList(std::span<const Journal::Pending> rows) {
+    std::string list = "[";
+    for (const auto& row : rows) list += fmt::format("{}{}", list.size() > 1 ? "," : "", row.id);
+    return list + "]";
+}
+
 }  // namespace
 
 void Journal::record(std::span<const Entry> entries) {
@@ -119,13 +140,23 @@ void Journal::record(std::span<const Entry> entries) {
 }
 
 void Journal::writeThrough() {
+    // Each file's rows in the order of their numbers, each once, as new if any step made it. The rows of one file
+    // mostly follow one another, and sorting them here costs less than grouping them in SQLite.
     std::map<std::pair<std::string, std::string>, std::vector<Pending>> pending;
-    copy_.run("SELECT path, of_table, id, max(fresh) FROM _journal GROUP BY path, id ORDER BY path, id", {},
-              [&](const Answer& answer) {
-                  pending[{std::string(answer.text(0)), std::string(answer.text(1))}].push_back(
-                      {answer.number(2), answer.number(3) != 0});
-              });
+    auto last = pending.end();
+    copy_.run("SELECT path, of_table, id, fresh FROM _journal", {}, [&](const Answer& answer) {
+        if (last == pending.end() || last->first.first != answer.text(0) || last->first.second != answer.text(1))
+            last = pending.try_emplace({std::string(answer.text(0)), std::string(answer.text(1))}).first;
+        last->second.push_back({answer.number(2), answer.number(3) != 0});
+    });
     if (pending.empty()) return;
+    for (auto& entry : pending) {
+        std::vector<Pending>& listed = entry.second;
+        std::ranges::sort(listed, [](const Pending& a, const Pending& b) {
+            return a.id < b.id || (a.id == b.id && a.fresh > b.fresh);
+        });
+        listed.erase(std::ranges::unique(listed, {}, &Pending::id).begin(), listed.end());
+    }
 
     std::map<std::string, KnownFile> written;
     for (const auto& [file, rows] : pending) written[file.first] = writeFile(file.first, file.second, rows);
@@ -162,42 +193,62 @@ KnownFile Journal::writeFile(const std::string& path, const std::string& table, 
         return here;
     };
     // Even a row that was gone before it came here gets a record, which keeps its number from being reused.
-    const auto put = [&](std::optional<std::int64_t> place, std::string& record, RowId id, bool here) {
+    const auto put = [&](std::string& record, RowId id, bool here) {
         file.putNumber(record, *columns.back(), idField, id);
         DbfFile::setDeleted(record, !here);
-        file.write(place.value_or(file.count()), record);
     };
 
-    const std::string select = fmt::format("SELECT {} FROM {} WHERE ID = $1", columnList(fields), identifier(table));
     const std::string range =
         fmt::format("SELECT {} FROM {} WHERE ID >= $1 AND ID <= $2", columnList(fields), identifier(table));
-    // Rows that lie close together in their numbers are read from the copy a chunk at a time.
+    const std::string listed = fmt::format("SELECT {} FROM {} WHERE ID IN (SELECT value FROM json_each($1))",
+                                           columnList(fields), identifier(table));
+    // The rows are taken a chunk at a time: their records are read and written a run of neighbours at a time, and
+    // their rows are read from the copy in one statement.
     for (std::size_t start = 0; start < rows.size(); start += rowsInMemory) {
         const std::span<const Pending> chunk = rows.subspan(start, std::min(rows.size() - start, rowsInMemory));
-        if (std::ssize(chunk) >= rowsReadTogether && 2 * std::ssize(chunk) > chunk.back().id - chunk.front().id) {
-            std::vector<std::optional<std::int64_t>> places;
-            std::vector<std::string> records;
-            std::unordered_map<RowId, std::size_t> at;
-            for (const Pending& row : chunk) {
-                at.emplace(row.id, places.size());
-                places.push_back(finder.find(row.id, row.fresh));
-                records.push_back(places.back() ? finder.record(*places.back()) : file.blankRecord());
-            }
-            std::vector<bool> here(chunk.size());
-            copy_.run(range, {numberCell(chunk.front().id), numberCell(chunk.back().id)}, [&](const Answer& answer) {
-                const auto found = at.find(answer.number(std::ssize(fields) - 1));
-                if (found != at.end()) here[found->second] = fill(records[found->second], answer);
-            });
-            for (std::size_t row = 0; row < chunk.size(); ++row)
-                put(places[row], records[row], chunk[row].id, here[row]);
-            continue;
-        }
+        std::vector<std::optional<std::int64_t>> places;
+        std::vector<std::string> records;
+        std::unordered_map<RowId, std::size_t> at;
         for (const Pending& row : chunk) {
-            const auto place = finder.find(row.id, row.fresh);
-            std::string record = place ? finder.record(*place) : file.blankRecord();
-            bool here = false;
-            copy_.run(select, {numberCell(row.id)}, [&](const Answer& answer) { here = fill(record, answer); });
-            put(place, record, row.id, here);
+            at.emplace(row.id, places.size());
+            places.push_back(finder.find(row.id, row.fresh));
+            records.push_back(places.back() ? finder.held(*places.back()).value_or("") : file.blankRecord());
+        }
+        forEachRun(places, [&](std::size_t first, std::size_t count) {
+            // Bisecting has read some of them already.
+            for (std::size_t end = first + count; first < end;) {
+                std::size_t unread = first;
+                while (unread < end && records[unread].empty()) ++unread;
+                if (unread > first) {
+                    const std::string read = file.read(*places[first], std::int64_t(unread - first));
+                    const std::size_t size = read.size() / (unread - first);
+                    for (std::size_t row = first; row < unread; ++row)
+                        records[row] = read.substr((row - first) * size, size);
+                }
+                first = std::max(unread, first + 1);
+            }
+        });
+
+        std::vector<bool> here(chunk.size());
+        const auto take = [&](const Answer& answer) {
+            const auto found = at.find(answer.number(std::ssize(fields) - 1));
+            if (found != at.end()) here[found->second] = fill(records[found->second], answer);
+        };
+        if (std::ssize(chunk) >= rowsReadTogether && 2 * std::ssize(chunk) > chunk.back().id - chunk.front().id) {
+            copy_.run(range, {numberCell(chunk.front().id), numberCell(chunk.back().id)}, take);
+        } else {
+            copy_.run(listed, {textCell(idList(chunk))}, take);
+        }
+
+        for (std::size_t row = 0; row < chunk.size(); ++row) put(records[row], chunk[row].id, here[row]);
+        forEachRun(places, [&](std::size_t first, std::size_t count) {
+            std::string run;
+            run.reserve(count * records[first].size());
+            for (std::size_t row = first; row < first + count; ++row) run += records[row];
+            file.write(*places[first], run);
+        });
+        for (std::size_t row = 0; row < chunk.size(); ++row) {
+            if (!places[row]) file.write(file.count(), records[row]);
         }
     }
     file.sync();

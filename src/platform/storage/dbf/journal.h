@@ -31,12 +31,13 @@ public:
     /// Only with a write-ahead log can a commit be cheaper than durable and still safe.
     void setWriteAhead(bool writeAhead) { writeAhead_ = writeAhead; }
 
-private:
+    /// A row of one file that waits to be written to it.
     struct Pending {
         RowId id;
         bool fresh;
     };
 
+private:
     KnownFile writeFile(const std::string& path, const std::string& table, std::span<const Pending> rows);
     void forget(const std::map<std::string, KnownFile>& written);
     const Layout& layoutOf(const std::string& table);
