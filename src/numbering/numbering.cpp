@@ -74,11 +74,11 @@ std::vector<Numeracja::Kept> invoicedReceipts(const NumberSequence& sequence) {
     using namespace obrotyd;
     // A receipt may be dated a little outside the period that numbered it: the dates only narrow the search, and the
     // number read as the storage read it before the invoice decides.
+    const Date first(sequence.year - 1, 12, 1);
+    const Date last(sequence.year + 1, 1, 31);
+    if (first.empty() || last.empty()) return {};
     const Query invoiced =
-        from(table)
-            .where(between(DATA_PARA, Date(sequence.year - 1, 12, 1), Date(sequence.year + 1, 1, 31)) &&
-                   oneOf(SYMBOL, soldOnReceipt))
-            .only({PARAGON, DATA_PARA});
+        from(table).where(between(DATA_PARA, first, last) && oneOf(SYMBOL, soldOnReceipt)).only({PARAGON, DATA_PARA});
     const bool monthly = NumerFaktury::preferowanaNumeracja(sequence.year) != 0;
     const std::string thirdPart = text::trim(sequence.thirdPart);
     std::vector<Numeracja::Kept> kept;
