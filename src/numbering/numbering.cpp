@@ -77,12 +77,13 @@ std::vector<Numeracja::Kept> invoicedReceipts(const NumberSequence& sequence) {
     const Date first(sequence.year - 1, 12, 1);
     const Date last(sequence.year + 1, 1, 31);
     if (first.empty() || last.empty()) return {};
-    const Query invoiced =
-        from(table).where(between(DATA_PARA, first, last) && oneOf(SYMBOL, soldOnReceipt)).only({PARAGON, DATA_PARA});
+    // The symbol is tested here, or a planner might prefer its index, which holds most of the rows.
+    const Query invoiced = from(table).where(between(DATA_PARA, first, last)).only({SYMBOL, PARAGON, DATA_PARA});
     const bool monthly = NumerFaktury::preferowanaNumeracja(sequence.year) != 0;
     const std::string thirdPart = text::trim(sequence.thirdPart);
     std::vector<Numeracja::Kept> kept;
     for (const Row& row : invoiced.rows()) {
+        if (!Symbol(row[SYMBOL]).in(soldOnReceipt)) continue;
         const InvoiceNumber number = readIssuedNumber(row[PARAGON], row[DATA_PARA].year());
         if (number.number == 0 || number.year != sequence.year) continue;
         if (monthly && number.month != sequence.month) continue;
