@@ -22,6 +22,7 @@ const Table obrotyd::table({
                {"YEAR_CUSTOMER", {ROK, NAZWA_SKR}},
                {"INVOICE", {FAKTURA}},
                {"INVOICE_DATE", {DATA_FAKT}},
+               {"RECEIPT_DATE", {DATA_PARA}},
                {"INVOICE_NUMBER", {ROK, FAKT_ROK, FAKT_MIES, FAKT_NR}},
                {"SEQUENCE", {FAKT_SERIA, FAKT_ROK, FAKT_MIES, FAKT_NR}},
                {"THIRD_PART", {FAKT_SERIA, FAKT_ROK, FAKT_MIES, FAKT_CZLON, FAKT_NR}},

@@ -48,8 +48,7 @@ const InvoiceNumber& numberOf(const Row& header) {
     const Date issued = header[obrotyd::DATA_FAKT];
     const int year = issued.empty() ? header[obrotyd::ROK] : issued.year();
     if (text != last.text || year != last.year || formats.stamp != last.stamp) {
-        last = {text, year, formats.stamp, readInvoiceNumber(text, year)};
-        if (last.number.year == 0) last.number.year = year;
+        last = {text, year, formats.stamp, readIssuedNumber(text, year)};
     }
     return last.number;
 }
@@ -75,6 +74,12 @@ InvoiceNumber readInvoiceNumber(std::string_view text, int year) {
         if (const auto number = format.parse(text)) return *number;
     }
     return readByDefaults(text).value_or(InvoiceNumber{});
+}
+
+InvoiceNumber readIssuedNumber(std::string_view text, int year) {
+    InvoiceNumber number = readInvoiceNumber(text, year);
+    if (number.year == 0) number.year = year;
+    return number;
 }
 
 std::vector<Computed> invoiceNumberFields() {

@@ -15,6 +15,9 @@ void useNumberFormats(const std::map<int, std::string>& formatsByYear);
 /// Tries that year's format, the other years', then both defaults. Free text gives zeros.
 InvoiceNumber readInvoiceNumber(std::string_view text, int year);
 
+/// As the fields below read a number issued in that year: a text without a year takes it.
+InvoiceNumber readIssuedNumber(std::string_view text, int year);
+
 /// The computed fields of `OBROTYD`.
 std::vector<Computed> invoiceNumberFields();
 

@@ -4,6 +4,7 @@
 
 #include "data/codes.h"
 #include "data/document_tables.h"
+#include "data/invoice_numbers.h"
 #include "data/order_tables.h"
 #include "data/settings.h"
 #include "platform/values/failure.h"
@@ -64,6 +65,34 @@ std::vector<Query> vatInvoices(const NumberSequence& sequence) {
     return holders;
 }
 
+/// The only documents whose receipt can be turned into an invoice.
+constexpr SymbolGroup soldOnReceipt{"WZ", "WZ+"};
+
+/// An invoice made from a receipt keeps the receipt's number in `PARAGON`. The number stays taken, for the invoice
+/// may be cancelled and the receipt come back.
+std::vector<Numeracja::Kept> invoicedReceipts(const NumberSequence& sequence) {
+    using namespace obrotyd;
+    // A receipt may be dated a little outside the period that numbered it: the dates only narrow the search, and the
+    // number read as the storage read it before the invoice decides.
+    const Date first(sequence.year - 1, 12, 1);
+    const Date last(sequence.year + 1, 1, 31);
+    if (first.empty() || last.empty()) return {};
+    // The symbol is tested here, or a planner might prefer its index, which holds most of the rows.
+    const Query invoiced = from(table).where(between(DATA_PARA, first, last)).only({SYMBOL, PARAGON, DATA_PARA});
+    const bool monthly = NumerFaktury::preferowanaNumeracja(sequence.year) != 0;
+    const std::string thirdPart = text::trim(sequence.thirdPart);
+    std::vector<Numeracja::Kept> kept;
+    for (const Row& row : invoiced.rows()) {
+        if (!Symbol(row[SYMBOL]).in(soldOnReceipt)) continue;
+        const InvoiceNumber number = readIssuedNumber(row[PARAGON], row[DATA_PARA].year());
+        if (number.number == 0 || number.year != sequence.year) continue;
+        if (monthly && number.month != sequence.month) continue;
+        if (oFirma().innyCzlon && text::trim(number.thirdPart) != thirdPart) continue;
+        kept.push_back({row.id(), number.number});
+    }
+    return kept;
+}
+
 std::optional<int> inRange(int number) {
     return number <= highestNumber ? std::optional(number) : std::nullopt;
 }
@@ -79,12 +108,19 @@ const Numeracja NumeracjaFakturProForma(invoices<invoice_series::proForma>, obro
 const Numeracja NumeracjaFakturRR(invoices<invoice_series::farmer>, obrotyd::FAKT_NR);
 const Numeracja NumeracjaFakturWewnetrznych(invoices<invoice_series::internal>, obrotyd::FAKT_NR);
 const Numeracja NumeracjaFakturZaliczkowych(invoices<invoice_series::advance>, obrotyd::FAKT_NR);
-const Numeracja NumeracjaParagonow(invoices<invoice_series::receipts>, obrotyd::FAKT_NR);
+const Numeracja NumeracjaParagonow(invoices<invoice_series::receipts>, obrotyd::FAKT_NR, invoicedReceipts);
+
+std::vector<Numeracja::Kept> Numeracja::keptNumbers(const NumberSequence& sequence) const {
+    return keepers_ ? keepers_(sequence) : std::vector<Kept>{};
+}
 
 std::optional<int> Numeracja::pierwszyWolny(const NumberSequence& sequence, int start) const {
     std::vector<int> used;
     for (const Query& holders : holders_(sequence)) {
         for (const Row& row : holders.where(number_ >= start).only({number_}).rows()) used.push_back(row[number_]);
+    }
+    for (const Kept& held : keptNumbers(sequence)) {
+        if (held.number >= start) used.push_back(held.number);
     }
     std::ranges::sort(used);
     int free = start;
@@ -98,6 +134,9 @@ std::optional<int> Numeracja::kolejnyWolny(const NumberSequence& sequence) const
     for (const Query& holders : holders_(sequence)) {
         next = std::max(next, holders.where(number_ <= highestNumber).nextFree(number_));
     }
+    for (const Kept& held : keptNumbers(sequence)) {
+        if (held.number <= highestNumber) next = std::max(next, held.number + 1);
+    }
     return inRange(next);
 }
 
@@ -107,7 +146,8 @@ bool Numeracja::wolny(const NumberSequence& sequence, int number, RowId except) 
             if (row.id() != except) return false;
         }
     }
-    return true;
+    return std::ranges::none_of(keptNumbers(sequence),
+                                [&](const Kept& held) { return held.number == number && held.row != except; });
 }
 
 int Numeracja::requireNext(const NumberSequence& sequence) const {

@@ -24,8 +24,15 @@ class Numeracja {
 public:
     /// The rows of a sequence, as a few queries that an index answers each.
     using Holders = std::vector<Query> (*)(const NumberSequence&);
+    /// A number of the sequence that a row keeps in a text of its own rather than in the number field.
+    struct Kept {
+        RowId row = 0;
+        int number = 0;
+    };
+    using Keepers = std::vector<Kept> (*)(const NumberSequence&);
 
-    constexpr Numeracja(Holders holders, Field<int> number) : holders_(holders), number_(number) {}
+    constexpr Numeracja(Holders holders, Field<int> number, Keepers keepers = nullptr)
+        : holders_(holders), number_(number), keepers_(keepers) {}
 
     // These two answer nothing when the sequence has run out.
     std::optional<int> pierwszyWolny(const NumberSequence& sequence, int start = 1) const;
@@ -37,8 +44,11 @@ public:
     int requireNext(const NumberSequence& sequence) const;
 
 private:
+    std::vector<Kept> keptNumbers(const NumberSequence& sequence) const;
+
     Holders holders_;
     Field<int> number_;
+    Keepers keepers_;
 };
 
 // The numbers of document keys.

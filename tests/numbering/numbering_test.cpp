@@ -115,6 +115,36 @@ TEST_F(Numbering, EachKindOfInvoiceCountsItsOwnRows) {
     expect({of("WZ", 5, 5), of("KWZ", 5, 5)});
 }
 
+// The invoice takes the receipt's place in `FAKTURA`, but may be cancelled and give the receipt back.
+TEST_F(Numbering, AReceiptTurnedIntoAnInvoiceKeepsItsNumber) {
+    using namespace obrotyd;
+    NumerFaktury::ustawFormat(2025, "NNNNN/MM/RRRR");
+    invoices("WZ", {"1/03/2025"}, {LPARA});
+    int document = 100;
+    const auto invoicedReceipt = [&](const Symbol& symbol, const std::string& receipt, Date issued) {
+        return update(key(symbol, ++document), [&](Row& header) {
+            header[LFAKT] = true;
+            header[FAKTURA] = std::to_string(document) + "/03/2025";
+            header[PARAGON] = receipt;
+            header[DATA_PARA] = issued;
+        });
+    };
+    const Row second = invoicedReceipt("WZ", "2/03/2025", {2025, 3, 5});
+    // Numbered in March, dated into April.
+    invoicedReceipt("WZ+", "3/03/2025", {2025, 4, 1});
+    invoicedReceipt("WZ", "5/12/2025", {2026, 1, 2});
+    invoicedReceipt("WZ", "4/03/2024", {2024, 3, 5});
+    // An invoice that only names the receipt of a sale.
+    invoicedReceipt("FA", "7/03/2025", {2025, 3, 5});
+
+    expect({{&NumeracjaParagonow, {2025, {}, 3}, 4, 4},
+            {&NumeracjaParagonow, {2025, {}, 4}, 1, 1},
+            {&NumeracjaParagonow, {2025, {}, 12}, 1, 6},
+            {&NumeracjaParagonow, {2024, {}, 3}, 1, 5}});
+    EXPECT_TRUE(NumeracjaParagonow.wolny({2025, {}, 3}, 2, second.id()));
+    EXPECT_TRUE(NumeracjaParagonow.wolny({2025, {}, 3}, 7));
+}
+
 TEST_F(Numbering, MonthlyInvoiceNumbersStayInTheirMonth) {
     NumerFaktury::ustawFormat(2025, "FV NNNNN/MM/RRRR");
     invoices("FA", {"FV 1/03/2025", "FV 2/03/2025", "FV 3/03/2025", "FV 4/04/2025", "FV 5/04/2025"});

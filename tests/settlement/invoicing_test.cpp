@@ -281,6 +281,47 @@ TEST_F(Invoicing, AnInvoiceForAReceiptStaysNearTheSaleAndTakesAFreeNumber) {
     EXPECT_EQ(firm.header(key)[FAKTURA], "1/2025");
 }
 
+// The invoice takes the receipt's place in the header until it is cancelled and gives the receipt back.
+TEST_F(Invoicing, AReceiptKeepsItsNumberWhileItIsAnInvoiceAndGetsItBackWhole) {
+    constexpr char receiptNumber[] = "Numer paragonu/Numer kolejny";
+    document().invoiced();
+    document().invoiced();
+    document().receipt();
+    const DocumentKey second = document().receipt();
+    invoiceReceipt(second).key(Key::F2);
+    answerNo(printInvoice);
+    ASSERT_EQ(std::tuple(firm.header(second)[FAKTURA], firm.header(second)[PARAGON]), std::tuple("3/2025", "2/2025"));
+
+    const DocumentKey third = document().awaitingReceipt().set(ZAPLATA, "Gotówka");
+    Screen dialog = invoice(third);
+    EXPECT_EQ(dialog.value(receiptNumber), "3");
+    dialog.type(receiptNumber, "2").press("OK");
+    expectError("Paragon o numerze 2/2025 już istnieje.");
+    EXPECT_EQ(dialog.value(receiptNumber), "3");
+    dialog.menu("Numer paragonu/Numeracja", "Pierwszy wolny");
+    EXPECT_EQ(dialog.value(receiptNumber), "3");
+    dialog.press("OK");
+    answerNo("Czy chcesz wydrukować lub wysłać teraz paragon?");
+    EXPECT_EQ(firm.header(third)[FAKTURA], "3/2025");
+
+    Screen list = openWindow("PlanFaktur");
+    list.grid().select("Faktura", "3/2025").key(Key::F8);
+    answerYes("anulować zaznaczoną fakturę o numerze 3/2025?");
+    expectNotice("Został przywrócony paragon 2/2025.");
+    list.close();
+    const Row restored = firm.header(second);
+    EXPECT_EQ(std::tuple(restored[FAKTURA], restored[LPARA], restored[LFAKT]), std::tuple("2/2025", true, false));
+    EXPECT_EQ(std::tuple(restored[FAKT_SERIA], restored[FAKT_ROK], restored[FAKT_NR]),
+              std::tuple(invoice_series::receipts, 2025, 2));
+
+    dialog = invoice(document().awaitingReceipt());
+    EXPECT_EQ(dialog.value(receiptNumber), "4");
+    dialog.press("Anuluj");
+    dialog = invoice(sale());
+    EXPECT_EQ(dialog.value(number), "3");
+    dialog.press("Anuluj");
+}
+
 TEST_F(Invoicing, TheWaitingListColoursOldDocumentsAndLosesInvoicedOnes) {
     sale().on(today() - 8);
     sale().on(today() - 7);
