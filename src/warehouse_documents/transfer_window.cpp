@@ -1,5 +1,8 @@
 #include "warehouse_documents/transfer_window.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/codes.h"
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
@@ -141,7 +144,17 @@ Row PlanMM::newHeader() const {
 
 void PlanMM::wstaw() {
     if (!complete()) return;
-    receive(newHeader(), spichrz_.pobierzDana(), oDokumentMM_.aTowar);
+    // A line without a quantity moves nothing and would go again at once; a workstation that stopped between choosing
+    // an item and giving its quantity leaves such lines. Of a transfer of nothing else the MM+ would keep only its
+    // header.
+    std::vector<Line> moved;
+    std::ranges::copy_if(oDokumentMM_.aTowar, std::back_inserter(moved),
+                         [](const Line& line) { return !line.quantity.isZero(); });
+    if (moved.empty() && !oDokumentMM_.aTowar.empty()) {
+        niepowodzenie("Żadna pozycja dokumentu MM- nie ma ilości. Nie ma czego przyjąć na spichrz.");
+        return;
+    }
+    receive(newHeader(), spichrz_.pobierzDana(), moved);
     destroy();
 }
 

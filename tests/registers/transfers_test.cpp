@@ -88,6 +88,28 @@ TEST_F(Transfers, ATransferWithoutLinesGoesNowhere) {
     }
 }
 
+TEST_F(Transfers, LinesWithoutAQuantityAreNotReceived) {
+    // As a workstation leaves them that stopped between choosing an item and giving its quantity.
+    firm.document("MM-").line("DESKA", 0, 12.5_d);
+    firm.document("MM-").line("DESKA", 0, 12.5_d).line("GWOZDZ", 2, 3);
+    Screen list = openWindow("PlanPrzesuniec");
+    list.grid().select(1);
+    list.press("Utwórz MM+");
+    receipt().type("Kontrahent", "BETA").type("Do spichrzu", "02").key(Key::F2);
+    expectError("Żadna pozycja dokumentu MM- nie ma ilości");
+    receipt().press("Anuluj");
+    EXPECT_TRUE(firm.documents("MM+").empty());
+
+    list.grid().select(2);
+    list.press("Utwórz MM+");
+    receipt().type("Kontrahent", "BETA").type("Do spichrzu", "02").key(Key::F2);
+    const DocumentKey received = firm.documents("MM+").at(0);
+    ASSERT_EQ(linesOf(received).count(), 1);
+    EXPECT_EQ(firm.header(received)[obrotyd::WARTOSC_D], 6);
+    EXPECT_FALSE(findGoods({"02", "DESKA"}));
+    EXPECT_EQ(firm.stockOf({"02", "GWOZDZ"}), 2);
+}
+
 TEST_F(Transfers, AFileIsReplacedOnlyWithConsentAndAForeignOneIsRefused) {
     const std::string path = firm.storage().folder() / "obcy.mm";
     writeFile(path, "<mapa/>");

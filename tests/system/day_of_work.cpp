@@ -109,8 +109,9 @@ std::optional<DocumentKey> Clerk::enter(const Symbol& symbol, std::string_view c
         const bool priced = symbol != "MM-";
         document.press("Dodaj");
         if (dismissBoxes() > 0 || !isOpen("Wybierz")) continue;
-        // With several workstations the header is stored before its first line.
-        if (!taken) tell(takingUp, *(taken = keyShown(document)));
+        // With several workstations the header is stored before its first line. A header whose only line was
+        // refused went with it, and the next one may have gone to another number if another workstation took this.
+        if (const DocumentKey shown = keyShown(document); shown != taken) tell(takingUp, *(taken = shown));
         window("Wybierz").grid().select("Indeks", item).activate();
         if (dismissBoxes() > 0 || top().title() == document.title()) continue;
         Screen dialog = top();
@@ -138,7 +139,12 @@ void Clerk::transfer() {
         Screen receipt = top();
         receipt.type("Kontrahent", "BETA");
         if (onTop(receipt)) receipt.type("Do spichrzu", "02");
-        if (onTop(receipt)) receipt.key(Key::F2);
+        if (onTop(receipt)) {
+            // The window closes once the MM+ is stored, under the number that it showed.
+            const DocumentKey shown = keyShown(receipt);
+            receipt.key(Key::F2);
+            if (dismissBoxes() == 0 && !receipt.isOpen()) tell(confirmed, shown);
+        }
         dismissBoxes();
     }
     closeAll();
@@ -151,20 +157,24 @@ void Clerk::produce() {
     Screen production = top();
     production.type("Kontrahent", "ALFA");
     if (onTop(production)) production.press("Dodaj");
+    std::optional<DocumentKey> taken;
     if (dismissBoxes() == 0 && top().title() != production.title()) {
+        // With several workstations the header is stored before its first product.
+        tell(takingUp, *(taken = keyShown(production)));
         top().grid().select("Indeks", "STOL").activate();
         if (dismissBoxes() == 0 && top().title() != production.title()) {
             Screen product = top();
             product.type("Ilość", quantity(3));
             if (onTop(product)) product.press("OK");
         }
-        dismissDialogs(production);
+        if (dismissDialogs(production)) tell(stored, *taken);
     }
     if (onTop(production)) {
         production.key(Key::F10);
         dismissBoxes();
     }
     closeAll();
+    if (taken) tell(stored, *taken);
 }
 
 void Clerk::changeLine() {
@@ -283,10 +293,20 @@ void Clerk::order() {
 }
 
 void Clerk::realise() {
+    constexpr char openMade[] = "otworzyć utworzony dokument";
     for (int answered = 0; answered < 10; ++answered) {
         if (const std::optional<Box> box = boxOnTop()) {
             if (box->kind == "question" && text::contains(box->text, "zrealizować zamówienie")) {
                 answerYes("");
+            } else if (box->kind == "question" && text::contains(box->text, openMade)) {
+                // The program tells the WZ that it made by opening it.
+                answerYes("");
+                if (!boxShown() && top().title().starts_with("Edycja dokumentu spichrzowego")) {
+                    tell(confirmed, keyShown(top()));
+                }
+                return;
+            } else if (box->kind == "question") {
+                answerNo("");
             } else {
                 dismissBoxes();
             }

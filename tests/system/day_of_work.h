@@ -73,6 +73,10 @@ public:
     std::function<void(ClerkStep)> starting;
     std::function<void(const DocumentKey&)> takingUp;
     std::function<void(const DocumentKey&)> stored;
+    /// And, for a document that the program stores whole in one step and whose key the clerk learns only from the
+    /// program (a realised order's WZ, which it opens; an MM+, whose number the window showed when it closed on
+    /// "Wprowadź"), that the program has confirmed it under that key. Nothing else can have removed it yet.
+    std::function<void(const DocumentKey&)> confirmed;
 
     void step();
     /// Steps that it never takes; it chooses again instead.

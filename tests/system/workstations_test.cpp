@@ -5,9 +5,11 @@
 //
 // The workstations are this program started again, running `WorkstationAtWork` on the firm that the environment
 // names. Each appends what it does to a shared log: a step as it begins, the document it takes up before it changes
-// it, what it read back of that document once the program had stored it, and the step's end. Since the log is
-// appended to, its order is the order in which those things happened. What a workstation read back must still be
-// stored at the end, unless another step that may have changed the document ended after that step had begun.
+// it, what it read back of that document once the program had stored it, and the step's end. A document that only the
+// program can name (a realised order's WZ, an MM+ taken in from the register of transfers) is read back once the
+// program has shown its key, and must be stored then. Since the log is appended to, its order is the order in which
+// those things happened. What a workstation read back must still be stored at the end, unless another step that may
+// have changed the document ended after that step had begun.
 //
 // SPICHRZ_WORKSTATION_KILLS sets the number of kills (10 by default); with 200 or more it is the long run, which also
 // restarts the server. SPICHRZ_WORKSTATION_SEED sets the seed.
@@ -101,6 +103,33 @@ std::set<std::string> identities(const std::set<std::string>& words) {
     return all;
 }
 
+/// Whether the words hold the header of the document itself, "2025:WZ:0:7".
+bool holdsHeader(const std::set<std::string>& words, const std::string& document) {
+    return std::ranges::any_of(words, [&](const std::string& word) { return identity(word) == "D" + document; });
+}
+
+/// Of what was read of a document, what a change of one of its lines may take away: a line without a quantity goes
+/// when the quantity given to it is refused, and a header whose lines all had none goes with them.
+std::set<std::string> goneWithARefusedLine(const std::set<std::string>& words, const std::string& document) {
+    std::set<std::string> gone;
+    bool withQuantity = false;
+    for (const std::string& word : words) {
+        // "L42=2025:WZ:0:7,DESKA,0,20"
+        if (!word.starts_with('L') || !word.substr(identity(word).size()).starts_with("=" + document + ",")) continue;
+        const std::size_t price = word.rfind(',');
+        const std::size_t quantity = word.rfind(',', price - 1) + 1;
+        if (Decimal::parse(word.substr(quantity, price - quantity)) == Decimal()) {
+            gone.insert(word);
+        } else {
+            withQuantity = true;
+        }
+    }
+    for (const std::string& word : words) {
+        if (!withQuantity && identity(word) == "D" + document) gone.insert(word);
+    }
+    return gone;
+}
+
 /// Appends whole lines to the shared log.
 class Log {
 public:
@@ -158,9 +187,6 @@ TEST_F(WorkstationAtWork, DoesTheDaysWork) {
     log.write(name + " open");
 
     Clerk clerk(static_cast<unsigned>(fromEnvironment(seedVariable, 1)));
-    // Realising an order and taking in a transfer make documents that the clerk cannot name before they are stored;
-    // production is left to the single clerk until the workstations' rare lost WZ headers are understood.
-    clerk.leftOut = {ClerkStep::transfer, ClerkStep::production, ClerkStep::order};
     int step = 0;
     std::size_t refusals = 0;
     clerk.starting = [&](ClerkStep kind) {
@@ -169,10 +195,21 @@ TEST_F(WorkstationAtWork, DoesTheDaysWork) {
     clerk.takingUp = [&](const DocumentKey& key) {
         log.write(name + " touch " + std::to_string(step) + " " + keyText(key));
     };
-    clerk.stored = [&](const DocumentKey& key) {
+    const auto readBack = [&](const DocumentKey& key) {
+        const std::set<std::string> words = patiently([&] { return familyOf(key); });
         std::string line = name + " fact " + std::to_string(step) + " " + keyText(key);
-        for (const std::string& word : patiently([&] { return familyOf(key); })) line += " " + word;
+        for (const std::string& word : words) line += " " + word;
         log.write(line);
+        return words;
+    };
+    clerk.stored = [&](const DocumentKey& key) { (void)readBack(key); };
+    // A document that the clerk can name only once the program has stored it, and that it has not yet let go of.
+    clerk.confirmed = [&](const DocumentKey& key) {
+        log.write(name + " confirmed " + std::to_string(step) + " " + keyText(key));
+        clerk.takingUp(key);
+        const std::set<std::string> words = readBack(key);
+        EXPECT_TRUE(holdsHeader(words, keyText(key)))
+            << "The program confirmed " << keyText(key) << ", which is not stored.";
     };
 
     for (; !present(control / "stop") && !HasFailure(); ++step) {
@@ -232,13 +269,16 @@ public:
             const StepRecord& step = steps_.at(fact.step);
             bool changedSince = false;
             bool removedSince = false;
+            bool lineChanged = false;
             for (const std::string& other : touching_[document]) {
                 const StepRecord& record = steps_.at(other);
                 if (other == fact.step || (record.done && *record.done < step.start)) continue;
                 changedSince = true;
                 removedSince = removedSince || mayRemove(record.kind);
+                lineChanged = lineChanged || record.kind == ClerkStep::changeLine;
             }
-            if (removedSince) continue;
+            // What was read as not stored confirms nothing; a later step may have made another under its key.
+            if (removedSince || !holdsHeader(fact.words, document)) continue;
             const std::set<std::string> now = familyOf(keyOf(document));
             std::vector<std::string> missing;
             if (!changedSince && step.done) {
@@ -252,10 +292,12 @@ public:
             }
             // A step that was killed, or that another overlapped, may have changed what it read, but not removed it.
             const std::set<std::string> stored = identities(now);
+            const std::set<std::string> mayGo =
+                lineChanged ? goneWithARefusedLine(fact.words, document) : std::set<std::string>();
             for (const std::string& word : fact.words) {
                 const bool kept =
                     !changedSince && word.starts_with('L') ? now.contains(word) : stored.contains(identity(word));
-                if (!kept) missing.push_back(word);
+                if (!kept && !mayGo.contains(word)) missing.push_back(word);
             }
             if (!missing.empty()) {
                 report(faults, "After " + fact.step + " " + document + " read " + text::join(missing, " ") +
@@ -276,7 +318,7 @@ public:
     }
 
     /// Of the headers that have no lines, those that no killed workstation explains. One may have been killed in a
-    /// step that took the document up, or that began a new one and had not told its key yet.
+    /// step that took the document up, or that had stored a new header and not told its key yet: one such each.
     std::vector<std::string> unexplained(const std::vector<DocumentKey>& withoutLines) {
         std::vector<std::string> faults;
         std::set<std::string> used;
@@ -289,7 +331,9 @@ public:
                                                     : header.symbol == "MM-" ? ClerkStep::transfer
                                                     : header.symbol == "PR"  ? ClerkStep::production
                                                                              : ClerkStep::issue);
-                return entering && step.documents.empty() && used.insert(name).second;
+                // The header that it stored last, if it was killed before it could tell its key: a header that lost
+                // its last line goes, and the next one may be stored under another number.
+                return entering && used.insert(name).second;
             };
             if (std::ranges::any_of(steps_, [&](const auto& each) { return explains(each.first, each.second); })) {
                 leftEmpty_.insert(document);
@@ -304,6 +348,7 @@ public:
     int started() const { return static_cast<int>(steps_.size()); }
     int finished() const { return finished_; }
     int facts() const { return facts_; }
+    int confirmed() const { return confirmed_; }
     const std::map<std::string, int>& refusals() const { return refusals_; }
 
 private:
@@ -355,6 +400,8 @@ private:
             latest_[document] = std::move(fact);
             touching_[document].insert(step);
             ++facts_;
+        } else if (what == "confirmed") {
+            ++confirmed_;
         } else if (what == "done") {
             steps_.at(step).done = position;
             ++finished_;
@@ -370,19 +417,23 @@ private:
     }
 
     /// Of two facts about a document in a row, what the first read must still be there for the second, unless a step
-    /// that may remove it ran in between.
+    /// that may remove it ran in between, or a change of a line that had no quantity.
     void checkChain(const std::string& document, const Fact& before, const Fact& after) {
         const StepRecord& first = steps_.at(before.step);
+        bool lineChanged = steps_.at(after.step).kind == ClerkStep::changeLine;
         for (const std::string& other : touching_[document]) {
             const StepRecord& record = steps_.at(other);
             if (other == before.step || (record.done && *record.done < first.start)) continue;
             if (mayRemove(record.kind)) return;
+            lineChanged = lineChanged || record.kind == ClerkStep::changeLine;
         }
         if (mayRemove(steps_.at(after.step).kind)) return;
         const std::set<std::string> later = identities(after.words);
+        const std::set<std::string> mayGo =
+            lineChanged ? goneWithARefusedLine(before.words, document) : std::set<std::string>();
         std::vector<std::string> missing;
         for (const std::string& word : before.words) {
-            if (!later.contains(identity(word))) missing.push_back(word);
+            if (!later.contains(identity(word)) && !mayGo.contains(word)) missing.push_back(word);
         }
         if (!missing.empty()) {
             report(chainFaults_, before.step + " read " + text::join(missing, " ") + " in " + document + ", which " +
@@ -404,6 +455,7 @@ private:
     std::vector<std::string> chainFaults_;
     int finished_ = 0;
     int facts_ = 0;
+    int confirmed_ = 0;
 };
 
 class Workstations : public FirmTest {
@@ -628,8 +680,9 @@ TEST_F(Workstations, FourAtOnceLoseNothingConfirmedWhenOneIsKilled) {
         from(obrotyt::table).where(oneOf(obrotyt::SYMBOL, {"PZ", "WZ"}) && obrotyt::ILOSC == Decimal()).count();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count();
     std::cout << "Steps: " << reader_.finished() << " of " << reader_.started() << ", read back " << reader_.facts()
-              << " times; kills " << kills_ << ", restarts " << restarts_ << ", workstations " << started_
-              << ", documents " << from(obrotyd::table).count() << " (" << reader_.leftEmpty()
+              << " times (" << reader_.confirmed() << " documents named only by the program); kills " << kills_
+              << ", restarts " << restarts_ << ", workstations " << started_ << ", documents "
+              << from(obrotyd::table).count() << " (" << reader_.leftEmpty()
               << " left without lines by a killed workstation, " << emptyNow_ << " of them still at the end), "
               << unconfirmedLines << " lines without a quantity, " << seconds << " s\n";
     if (std::getenv("SPICHRZ_DAY_REFUSALS")) {
