@@ -159,10 +159,6 @@ std::optional<Row> PrzegladarkaDokumentow::currentLine() const {
     return index < 0 ? std::nullopt : std::optional(rows()[index].row);
 }
 
-std::optional<Row> PrzegladarkaDokumentow::lastLine() const {
-    return rows().empty() ? std::nullopt : std::optional(rows().back().row);
-}
-
 bool PrzegladarkaDokumentow::goTo(RowId line) {
     return seek([line](const ShownLine& shown) { return shown.row.id() == line; });
 }

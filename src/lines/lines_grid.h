@@ -34,7 +34,6 @@ public:
     const DocumentKey& key() const { return key_; }
     /// As they were when last read.
     std::optional<Row> currentLine() const;
-    std::optional<Row> lastLine() const;
     bool goTo(RowId line);
 
 private:
