@@ -19,12 +19,8 @@ const EdycjaTowarowDokumentuSpichrzu* oInstance = nullptr;
 
 }  // namespace
 
-EdycjaTowarowDokumentuSpichrzu::EdycjaTowarowDokumentuSpichrzu(Row line, std::optional<Decimal> proposedQuantity,
-                                                               Action changed)
-    : OknoModalne("Podaj cenę oraz ilość", {}),
-      line_(std::move(line)),
-      proposedQuantity_(proposedQuantity),
-      changed_(std::move(changed)) {}
+EdycjaTowarowDokumentuSpichrzu::EdycjaTowarowDokumentuSpichrzu(Row line, std::optional<Decimal> proposedQuantity)
+    : OknoModalne("Podaj cenę oraz ilość", {}), line_(std::move(line)), proposedQuantity_(proposedQuantity) {}
 
 EdycjaTowarowDokumentuSpichrzu::~EdycjaTowarowDokumentuSpichrzu() {
     if (oInstance == this) oInstance = nullptr;
@@ -63,7 +59,6 @@ void EdycjaTowarowDokumentuSpichrzu::dropEmptyLine() {
     const auto line = reread(line_);
     if (!line || !(*line)[obrotyt::ILOSC].isZero() || DocumentKey::of(*line).symbol.in(symbols::corrections)) return;
     remove(*line);
-    if (changed_) changed_();
 }
 
 void EdycjaTowarowDokumentuSpichrzu::anuluj() {
@@ -267,7 +262,6 @@ bool EdycjaTowarowDokumentuSpichrzu::zmienWartosci() {
     if (podstawaZwolnienia_.visible()) basis = {rodzajPodstawy_.pobierzDana(), tekstPodstawy_.pobierzDana()};
     if (const auto refusal = storeLine(line_, context_, input(), basis)) return nieprawidlowePole(*refusal, ilosc_);
     destroy();
-    if (changed_) changed_();
     return true;
 }
 

@@ -15,9 +15,8 @@ namespace sp {
 /// `anuluj`. Both answer null when it cannot open. Lines are removed through lines/line_removal.h.
 class EdycjaTowarowDokumentuSpichrzu : public OknoModalne {
 public:
-    /// A line just inserted comes with a proposed quantity. `changed` runs when the line has been stored or removed.
-    explicit EdycjaTowarowDokumentuSpichrzu(Row line, std::optional<Decimal> proposedQuantity = {},
-                                            Action changed = {});
+    /// A line just inserted comes with a proposed quantity.
+    explicit EdycjaTowarowDokumentuSpichrzu(Row line, std::optional<Decimal> proposedQuantity = {});
     ~EdycjaTowarowDokumentuSpichrzu() override;
 
     void ustawStawkeVAT(int code);
@@ -73,7 +72,6 @@ private:
 
     Row line_;
     std::optional<Decimal> proposedQuantity_;
-    Action changed_;
     std::optional<GoodsLock> section_;
     std::string customer_;
     LineContext context_;

@@ -72,14 +72,6 @@ Condition contains(const Field<std::string>& field, std::string_view text, Lette
     return Condition(nodeOf(Node::Piece{field, std::string(text), false, letters}));
 }
 
-Condition difference(const Field<Decimal>& a, const Field<Decimal>& b, Comparison comparison, Decimal value) {
-    return Condition(nodeOf(Node::Difference{a, b, comparison, value}));
-}
-
-Condition difference(const Field<Decimal>& a, const Field<Decimal>& b, Comparison comparison, const Field<Decimal>& c) {
-    return Condition(nodeOf(Node::Difference{a, b, comparison, AnyField(c)}));
-}
-
 Condition linkedTo(const Query& others, std::vector<Link> links) {
     return Condition(nodeOf(Node::Linked{others, std::move(links)}));
 }

@@ -143,15 +143,6 @@ Decimal Query::sum(const Field<Decimal>& field) const {
     return total;
 }
 
-int Query::firstFree(const Field<int>& field, int start) const {
-    int free = start;
-    for (const Row& row : where(field >= start).orderBy({field}).only({field}).rows()) {
-        if (row[field] > free) break;
-        free = row[field] + 1;
-    }
-    return free;
-}
-
 int Query::nextFree(const Field<int>& field) const {
     if (plain(*this)) {
         const AnyField& own = table().fields()[table().indexOf(field)];

@@ -71,9 +71,6 @@ Condition between(const Field<T>& field, const std::type_identity_t<T>& from, co
 }
 Condition startsWith(const Field<std::string>& field, std::string_view text, LetterCase letters = LetterCase::Match);
 Condition contains(const Field<std::string>& field, std::string_view text, LetterCase letters = LetterCase::Match);
-/// Compares `a - b` with a value or with a third field.
-Condition difference(const Field<Decimal>& a, const Field<Decimal>& b, Comparison comparison, Decimal value);
-Condition difference(const Field<Decimal>& a, const Field<Decimal>& b, Comparison comparison, const Field<Decimal>& c);
 
 /// A pair of fields that ties a row to a row of another table; one field stands for the same name in both.
 struct Link {
@@ -159,8 +156,6 @@ public:
     std::optional<std::int64_t> positionOf(RowId id) const;
 
     Decimal sum(const Field<Decimal>& field) const;
-    /// The lowest number from `start` upwards that no row holds.
-    int firstFree(const Field<int>& field, int start = 1) const;
     /// The highest number held plus one; 1 without rows.
     int nextFree(const Field<int>& field) const;
 

@@ -18,10 +18,6 @@ public:
         strokes_.push_back(std::move(stroke));
         update();
     }
-    void clear() {
-        strokes_.clear();
-        update();
-    }
     QSize sizeHint() const override { return {qt::pixels(units_.width), qt::pixels(units_.height)}; }
 
 private:
@@ -72,10 +68,6 @@ void Canvas::text(Position at, std::string_view text, Align align, Color color) 
         painter.setPen(qt::toQt(color));
         painter.drawText(QRectF(surface.toPixels(at), QSizeF(0, 0)), side | Qt::AlignVCenter | Qt::TextDontClip, shown);
     });
-}
-
-void Canvas::clear() {
-    surfaceOf(*this).clear();
 }
 
 }  // namespace sp

@@ -21,7 +21,6 @@ public:
     void line(std::vector<Position> points, Color color = {}, double width = 1);
     void fill(Position corner, Position opposite, Color color);
     void text(Position at, std::string_view text, Align align = Align::Left, Color color = {});
-    void clear();
 };
 
 }  // namespace sp

@@ -130,10 +130,6 @@ void Napis::setText(std::string_view text) {
     label.layoutChanged();
 }
 
-std::string Napis::text() const {
-    return impl().caption();
-}
-
 int Napis::widthOf(std::string_view text) {
     return qCeil((QFontMetrics(QApplication::font()).horizontalAdvance(qt::toQt(text)) + 1) / qt::unitScale());
 }
@@ -143,12 +139,6 @@ void Napis::setBold(bool on) {
     font.setBold(on);
     impl().widget->setFont(font);
     impl().layoutChanged();
-}
-
-void Napis::setColor(Color color) {
-    QPalette palette = impl().widget->palette();
-    palette.setColor(QPalette::WindowText, qt::toQt(color));
-    impl().widget->setPalette(palette);
 }
 
 }  // namespace sp

@@ -53,11 +53,9 @@ class Napis : public Control {
 public:
     explicit Napis(std::string_view text = {});
     void setText(std::string_view text);
-    std::string text() const;
     /// The units that the text takes, for a layout that depends on it.
     static int widthOf(std::string_view text);
     void setBold(bool on = true);
-    void setColor(Color color);
 };
 
 /// A push button; without a caption, a small picture button outside the tab order. Its key works anywhere in its

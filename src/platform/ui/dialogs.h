@@ -67,7 +67,6 @@ public:
     OknoPostepu(const OknoPostepu&) = delete;
     ~OknoPostepu();
     void zrob(std::int64_t steps = 1);
-    void setText(std::string_view text);
 
 private:
     struct Impl;

@@ -32,10 +32,6 @@ bool OknoEdycji::init() {
     return true;
 }
 
-PrzyciskZIkona& OknoEdycji::okButton() {
-    return impl().dialogButtons()["OK"];
-}
-
 void OknoEdycji::addBinding(const AnyField& field, std::function<Value()> get, std::function<void(const Value&)> set) {
     bindings_.push_back({field, std::move(get), std::move(set)});
 }

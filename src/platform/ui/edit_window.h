@@ -43,8 +43,6 @@ protected:
     /// After the save has committed, before the window closes.
     virtual void saved(const Row& /*row*/) {}
 
-    PrzyciskZIkona& okButton();
-
     /// Ties a control to a field of the row.
     template <class Input, class T>
     Input& bind(Input& input, const Field<T>& field) {

@@ -32,7 +32,6 @@ public:
     std::string pobierzDana() const;
     /// Inserts at the caret.
     void wstawDana(std::string_view text);
-    void selectAll();
     /// Takes nothing but digits, and shows them at the right.
     void digitsOnly();
     bool brakWartosci() const override;

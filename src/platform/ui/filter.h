@@ -162,9 +162,6 @@ public:
             return chosen < 0 || !choices[chosen].second || choices[chosen].second(row);
         });
     }
-    void addSwitch(std::string_view caption, Test test, bool on = false) {
-        addPart(switchCriterion(caption, on), [test](const R& row, bool) { return test(row); });
-    }
     void addAmount(std::string_view caption, AmountFormat format, std::function<Decimal(const R&)> amount,
                    Comparison sign = Comparison::Greater) {
         addPart(amountCriterion(caption, std::move(format), sign),

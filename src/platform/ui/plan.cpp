@@ -63,10 +63,6 @@ void Plan::setBand(Panel& band, int height) {
     parts_->placePanel(band, {impl().size.width - 10, height}, parts_->column->indexOf(parts_->grids));
 }
 
-void Plan::setFooter(Panel& footer, int height) {
-    parts_->placePanel(footer, {impl().size.width - 10, height}, parts_->column->count() - 1);
-}
-
 void Plan::utworzZakladke(Grid& lower, std::string_view title) {
     QTabWidget*& pane = parts_->lowerPane;
     if (!pane) {
@@ -144,12 +140,6 @@ void PlanZaznaczanie::markAll() {
     if (bZmiana) bZmiana();
     if (refusals.size() > 1) refusals[0] += "\nLiczba niezaznaczonych pozycji: " + std::to_string(refusals.size());
     if (!refusals.empty()) niepowodzenie(refusals[0]);
-}
-
-void PlanZaznaczanie::clear() {
-    marks_.clear();
-    grid_.redraw();
-    if (bZmiana) bZmiana();
 }
 
 std::vector<Row> PlanZaznaczanie::rows() const {

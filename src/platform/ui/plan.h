@@ -24,8 +24,6 @@ protected:
     void setSideGrid(Grid& side);
     /// A panel above the grid, of the window's width and this height.
     void setBand(Panel& band, int height);
-    /// A panel between the grid and the buttons.
-    void setFooter(Panel& footer, int height);
     /// A second grid, under a splitter; several become tab pages.
     void utworzZakladke(Grid& lower, std::string_view title = {});
 
@@ -64,7 +62,6 @@ public:
     void mark(const Row& row, bool on = true);
     void toggleCurrent();
     void markAll();
-    void clear();
     /// The marked rows among those on show, read afresh, in the list's order.
     std::vector<Row> rows() const;
 

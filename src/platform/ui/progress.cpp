@@ -71,9 +71,4 @@ void OknoPostepu::zrob(std::int64_t steps) {
     if (impl_->due.hasExpired()) impl_->paint();
 }
 
-void OknoPostepu::setText(std::string_view text) {
-    impl_->text = qt::toQt(text);
-    zrob(0);
-}
-
 }  // namespace sp

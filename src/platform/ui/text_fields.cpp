@@ -125,10 +125,6 @@ void PoleTekstowe::wstawDana(std::string_view text) {
     field.committed = field.value();
 }
 
-void PoleTekstowe::selectAll() {
-    implOf<TextImpl>(*this).line->selectAll();
-}
-
 void PoleTekstowe::digitsOnly() {
     QLineEdit* line = implOf<TextImpl>(*this).line;
     line->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), line));

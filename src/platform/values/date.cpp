@@ -16,7 +16,6 @@ namespace chrono = std::chrono;
 /// Days count from here, so that 1 January of the year 1 is day 1 and 0 is free for the empty date.
 constexpr chrono::sys_days dayZero = chrono::year{0} / 12 / 31;
 constexpr int lastYear = 9999;
-constexpr int secondsPerHour = 3600;
 
 chrono::year_month_day calendarDay(int days) {
     return dayZero + chrono::days{days};
@@ -115,12 +114,6 @@ Date today() {
     if (stoppedClock) return *stoppedClock;
     const std::tm now = localNow();
     return {now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};
-}
-
-int secondsSinceMidnight() {
-    if (stoppedClock) return 12 * secondsPerHour;
-    const std::tm now = localNow();
-    return now.tm_hour * secondsPerHour + now.tm_min * 60 + now.tm_sec;
 }
 
 void setToday(std::optional<Date> date) {

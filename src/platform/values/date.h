@@ -46,8 +46,7 @@ Date pierwszyDzienMiesiaca(Date date);
 Date ostatniDzienMiesiaca(Date date);
 
 Date today();
-int secondsSinceMidnight();
-/// Stops the clock at noon of that day; nothing lets it run again.
+/// Stops the clock on that day; nothing lets it run again.
 void setToday(std::optional<Date> date);
 
 std::ostream& operator<<(std::ostream& out, Date date);

@@ -61,8 +61,4 @@ std::string normalizeEmbeddedBarcode(std::string_view code) {
     return normal;
 }
 
-bool isValidEan13(std::string_view code) {
-    return isThirteenDigits(code) && code.back() == checkDigit(code);
-}
-
 }  // namespace sp::CzytnikKodowKreskowych

@@ -15,7 +15,4 @@ Decimal getPriceEmbedded(std::string_view code);
 /// The code under which the item is registered.
 std::string normalizeEmbeddedBarcode(std::string_view code);
 
-/// Thirteen digits, of which the last is the check digit of the others.
-bool isValidEan13(std::string_view code);
-
 }  // namespace sp::CzytnikKodowKreskowych

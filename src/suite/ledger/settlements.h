@@ -16,6 +16,4 @@ public:
     void aktualizuj(std::string_view customer = {});
 };
 
-using PrzegladarkaRozrachunkowKontrahenta = PrzegladarkaRozrachunkow;
-
 }  // namespace sp

@@ -56,8 +56,6 @@ TEST_F(Queries, Conditions) {
         {STAN < 100000000000000000000000.0_d, "A B C D"},
         {STAN == LIMIT, "A D"},
         {STAN < LIMIT, "B C"},
-        {difference(LIMIT, STAN, Comparison::Equal, 0.0001_d), "C"},
-        {difference(LIMIT, STAN, Comparison::Greater, LIMIT), "C"},
         {DATA == Date(), "B"},
         {DATA < Date(2000, 1, 1), "B C"},
         {between(DATA, Date(2025, 1, 31), Date(2025, 2, 1)), "A D"},
@@ -192,12 +190,8 @@ TEST_F(Queries, FreeNumbers) {
     append(header(2024, 3));
     const Query year = from(headers).where(ROK == 2025);
 
-    EXPECT_EQ(year.firstFree(NUMER), 3);
-    EXPECT_EQ(year.firstFree(NUMER, 5), 6);
-    EXPECT_EQ(from(headers).firstFree(NUMER), 4);
     EXPECT_EQ(year.nextFree(NUMER), 8);
     EXPECT_EQ(year.keep([](const Row& row) { return row[NUMER] < 7; }).nextFree(NUMER), 6);
-    EXPECT_EQ(from(headers).where(ROK == 2000).firstFree(NUMER), 1);
     EXPECT_EQ(from(headers).where(ROK == 2000).nextFree(NUMER), 1);
 }
 

@@ -28,12 +28,6 @@ struct Condition::Node {
         bool atStart;
         LetterCase letters;
     };
-    struct Difference {
-        AnyField a;
-        AnyField b;
-        Comparison comparison;
-        std::variant<Decimal, AnyField> other;
-    };
     struct Linked {
         Query others;
         std::vector<Link> links;
@@ -53,7 +47,7 @@ struct Condition::Node {
         Condition condition;
     };
 
-    std::variant<Never, WithValue, WithField, AnyOf, Piece, Difference, Linked, Id, Both, Either, Not> form;
+    std::variant<Never, WithValue, WithField, AnyOf, Piece, Linked, Id, Both, Either, Not> form;
 };
 
 struct Query::Data {

@@ -319,20 +319,6 @@ private:
         scaled(own(test.other), decimals);
     }
 
-    void write(const Node::Difference& test) {
-        const AnyField* third = std::get_if<AnyField>(&test.other);
-        const int decimals = std::max({own(test.a).decimals, own(test.b).decimals, third ? own(*third).decimals : 0});
-        const auto writeLeft = [&] {
-            scaled(own(test.a), decimals);
-            out_ << " - ";
-            scaled(own(test.b), decimals);
-        };
-        if (!third) return compareDecimal(writeLeft, decimals, test.comparison, std::get<Decimal>(test.other));
-        writeLeft();
-        out_ << symbolOf(test.comparison);
-        scaled(own(*third), decimals);
-    }
-
     void write(const Node::AnyOf& test) {
         const AnyField& field = own(test.field);
         std::vector<Cell> cells;
