@@ -3,11 +3,15 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "platform/storage/batch.h"
+#include "platform/storage/dbf/dbf_file.h"
+#include "platform/storage/engine/cell.h"
 #include "sample_tables.h"
 
 namespace sp::test {
@@ -250,6 +254,307 @@ TEST_F(DbfFiles, OneStepThatChangesScatteredRowsWritesEachOverItsOwnRecord) {
     for (std::string line; std::getline(lines, line);)
         shown += line.substr(0, line.find('|', line.find('|') + 1)) + "\n";
     EXPECT_EQ(shown, expected);
+}
+
+/// Steps at random over both sample tables, as seeded: rows added, changed, moved to another year and removed, some
+/// added and changed or removed in one step; steps of a few rows, of hundreds, and of more than are written through a
+/// chunk at a time; some in a batch, and some by a writer that is killed while it writes them through.
+class RandomSteps : public DbfFiles {
+protected:
+    int below(int bound) { return static_cast<int>(random_() % bound); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    std::string text(int most) {
+        static const char* const pieces[] = {"a", "Z", "7", " ", "ą", "Ż", "ó", "'", "-"};
+        std::string made;
+        for (int length = below(most + 1); length > 0; --length) made += pieces[below(std::size(pieces))];
+        return made;
+    }
+    std::string memo() { return chance(25) ? "" : text(chance(20) ? 700 : 40) + (chance(30) ? "\r\nkoniec" : ""); }
+
+    void change(Row& row) {
+        if (chance(50)) row[NAZWA] = text(chance(20) ? 300 : 20);
+        if (chance(30)) row[OPIS] = memo();
+        if (chance(60)) row[STAN] = Decimal::fromScaled(below(2000001) - 1000000, 4);
+        if (chance(20)) row[LIMIT] = Decimal::fromScaled(below(2000001) - 1000000, 2);
+        if (chance(20)) row[DATA] = chance(20) ? Date() : Date(1990 + below(40), 1 + below(12), 1 + below(28));
+        if (chance(20)) row[USLUGA] = !row[USLUGA];
+        if (chance(10)) row[NUMER] = below(10);
+    }
+    void move(Row& row) {
+        if (chance(60)) row[ROK] = years[(row[ROK] - years[0] + 1 + below(2)) % 3];
+        if (chance(50)) row[OPIS] = memo();
+    }
+    Row newItem(int tag) {
+        Row row = item(fmt::format("I{}", items_++));
+        change(row);
+        row[NUMER] = tag;
+        return row;
+    }
+    Row newHeader() {
+        Row row = header(years[below(3)], headers_++, fmt::format("T{}", below(10)));
+        row[OPIS] = memo();
+        return row;
+    }
+
+    /// Distinct rows of the table, scattered or neighbours, in random order and with no more than their numbers.
+    std::vector<Row> some(const Table& table, int count) {
+        std::vector<Row> all;
+        for (const Row& row : from(table).only({}).rows()) all.push_back(row);
+        std::vector<Row> picked;
+        if (chance(50)) {
+            const auto first = all.begin() + below(all.size() + 1);
+            picked.assign(first, first + std::min<std::ptrdiff_t>(count, all.end() - first));
+        } else {
+            std::ranges::sample(all, std::back_inserter(picked), count, random_);
+        }
+        std::ranges::shuffle(picked, random_);
+        return picked;
+    }
+
+    void fewRows() {
+        Transaction step;
+        for (int count = below(6); count > 0; --count) {
+            const Row added = append(newItem(below(10)));
+            if (chance(30)) update(added, [&](Row& row) { change(row); });
+            if (chance(20)) remove(added);
+        }
+        for (const Row& row : some(items, below(8))) {
+            if (chance(70)) {
+                update(row, [&](Row& changed) { change(changed); });
+            } else {
+                remove(row);
+            }
+        }
+        for (int count = below(4); count > 0; --count) {
+            const Row added = append(newHeader());
+            if (chance(30)) update(added, [&](Row& row) { move(row); });
+            if (chance(15)) remove(added);
+        }
+        for (const Row& row : some(headers, below(6))) {
+            if (chance(75)) {
+                update(row, [&](Row& changed) { move(changed); });
+            } else {
+                remove(row);
+            }
+        }
+        step.commit();
+    }
+
+    void manyItems() {
+        Transaction step;
+        const int percent = std::array{5, 40, 100}[below(3)];
+        updateAll(from(items), [&](Row& row) {
+            if (!chance(percent)) return;
+            row[STAN] += 1;
+            if (chance(25)) change(row);
+        });
+        std::vector<Row> rows;
+        for (int count = std::max<int>(0, 300 - from(items).count()) + below(40); count > 0; --count) {
+            rows.push_back(newItem(below(10)));
+        }
+        appendAll(rows);
+        if (chance(40)) removeAll(from(items).where(NUMER == below(10)));
+        step.commit();
+    }
+
+    void manyHeaders() {
+        Transaction step;
+        const int percent = std::array{5, 50, 100}[below(3)];
+        updateAll(from(headers), [&](Row& row) {
+            if (chance(percent)) move(row);
+        });
+        std::vector<Row> rows;
+        for (int count = below(80); count > 0; --count) rows.push_back(newHeader());
+        appendAll(rows);
+        if (chance(30)) removeAll(from(headers).where(INDEX == fmt::format("T{}", below(10))));
+        step.commit();
+    }
+
+    /// More rows of one file than are written through a chunk at a time: first added, then most of them removed,
+    /// along with changes to the others.
+    void flood() {
+        std::vector<Row> rows;
+        for (int count = 4100 + below(200); count > 0; --count) {
+            rows.push_back(item(fmt::format("I{}", items_++)));
+            rows.back()[NUMER] = chance(98) ? flooding : below(10);
+        }
+        appendAll(rows);
+    }
+    void ebb() {
+        Transaction step;
+        removeAll(from(items).where(NUMER == flooding));
+        updateAll(from(items), [&](Row& row) {
+            if (chance(50)) change(row);
+        });
+        step.commit();
+    }
+
+    void anyStep() {
+        const int kind = below(100);
+        if (kind < 55) {
+            fewRows();
+        } else if (kind < 80) {
+            manyItems();
+        } else {
+            manyHeaders();
+        }
+    }
+
+    /// The rows of the copy, each checked against the files: one live record for each, in the file of its year and
+    /// with its values, and no live record of a row that is gone.
+    std::vector<Row> rowsAsInTheFiles(const Table& table) {
+        std::vector<Row> rows = stored(table);
+        std::unordered_map<RowId, std::size_t> at;
+        for (std::size_t row = 0; row < rows.size(); ++row) at.emplace(rows[row].id(), row);
+        std::vector<bool> seen(rows.size());
+
+        const auto& year = table.declaration().folderPerYear;
+        const std::string name = std::string(table.name()) + ".dbf";
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(storage.folder())) {
+            if (year && fs::exists(entry.path() / name)) files.push_back(entry.path() / name);
+        }
+        if (!year) files.push_back(path(name));
+
+        std::string faults;
+        const auto fault = [&](const fs::path& file, RowId id, std::string_view what) {
+            if (std::ranges::count(faults, '\n') < 5) faults += fmt::format("{} {}: {}\n", file.string(), id, what);
+        };
+        const std::vector<AnyField>& fields = table.declaration().fields;
+        for (const fs::path& file : files) {
+            storage::DbfFile dbf(file);
+            const auto& ids = dbf.column(storage::idField);
+            std::vector<const storage::DbfFile::Column*> columns;
+            for (const AnyField& field : fields) columns.push_back(&dbf.column(field));
+            const auto* noted = dbf.columnIfAny(UWAGI);
+            dbf.forEach([&](std::int64_t place, std::string_view record) {
+                const RowId id = storage::DbfFile::idIn(record, ids);
+                if (noted &&
+                    dbf.get(place, record, *noted, UWAGI).text != (id <= notedRows ? fmt::format("U{}", id) : "")) {
+                    fault(file, id, "the record of another row");
+                }
+                if (dbf.deleted(place, record)) return;
+                const auto found = at.find(id);
+                if (found == at.end()) return fault(file, id, "a live record of a row that is gone");
+                if (seen[found->second]) return fault(file, id, "a second live record");
+                seen[found->second] = true;
+                const Row& row = rows[found->second];
+                for (std::size_t at = 0; at < fields.size(); ++at) {
+                    const storage::Cell cell = dbf.get(place, record, *columns[at], fields[at]);
+                    const Value& value = row.value(fields[at]);
+                    if (storage::isText(fields[at].kind)
+                            ? cell.text != std::get<std::string>(value)
+                            : !storage::sameWhenStored(fields[at], storage::toValue(fields[at], cell.number), value)) {
+                        fault(file, id, fields[at].name);
+                    }
+                }
+                if (year && file.parent_path().filename() != std::to_string(row[*year])) {
+                    fault(file, id, "in the file of another year");
+                }
+            });
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (!seen[row]) fault(name, rows[row].id(), "no live record");
+        }
+        EXPECT_EQ(faults, "");
+        return rows;
+    }
+
+    static std::vector<Row> stored(const Table& table) {
+        std::vector<Row> rows;
+        for (const Row& row : from(table).rows()) rows.push_back(row);
+        return rows;
+    }
+    using Rows = std::array<std::vector<Row>, 2>;
+    static Rows stored() { return {stored(items), stored(headers)}; }
+    Rows rowsAsInTheFiles() { return {rowsAsInTheFiles(items), rowsAsInTheFiles(headers)}; }
+
+    static void expectSame(const Rows& rows, const Rows& expected) {
+        for (std::size_t table = 0; table < rows.size(); ++table) {
+            ASSERT_EQ(rows[table].size(), expected[table].size());
+            for (std::size_t row = 0; row < rows[table].size(); ++row) {
+                ASSERT_EQ(rows[table][row].id(), expected[table][row].id());
+                ASSERT_TRUE(rows[table][row].differences(expected[table][row]).empty()) << rows[table][row].id();
+            }
+        }
+    }
+
+    /// A field of the items that another tool keeps in their file, for the rows that were there at the start.
+    static constexpr auto UWAGI = textField("UWAGI", 8);
+    static constexpr int notedRows = 300;
+    static inline const Table notedItems{{
+        .name = "ITEMS",
+        .fields = {INDEX, NAZWA, OPIS, STAN, LIMIT, DATA, USLUGA, NUMER, UWAGI},
+    }};
+
+    static constexpr int years[] = {2023, 2024, 2025};
+    static constexpr int flooding = 99;
+    std::mt19937 random_;
+    int items_ = 0;
+    int headers_ = 0;
+};
+
+TEST_F(RandomSteps, EveryRecordHoldsItsRowAsTheCopyHasIt) {
+    for (const unsigned seed : {1U, 2U}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        random_.seed(seed);
+        items_ = headers_ = 0;
+        storage.close();
+        for (const auto& entry : fs::directory_iterator(storage.folder())) fs::remove_all(entry.path());
+        storage.options().tables = {&headers, &notedItems};
+        storage.reopen();
+        std::vector<Row> rows;
+        while (rows.size() < notedRows) {
+            rows.emplace_back(notedItems).copyCommon(newItem(below(10)));
+            rows.back()[UWAGI] = fmt::format("U{}", rows.size());
+        }
+        while (rows.size() < notedRows + 200) rows.push_back(newHeader());
+        appendAll(rows);
+        storage.options().tables = {&headers, &items};
+        storage.reopen();
+        rowsAsInTheFiles();
+
+        for (int step = 0; step < 10; ++step) {
+            SCOPED_TRACE(fmt::format("step {}", step));
+            if (step == 2) {
+                // Killed at some moment of writing a step through, or after.
+                const int wait = below(20000);
+                auto writer = OtherWorkstation::staying(storage, [&] {
+                    flood();
+                    {
+                        const StepBatch batch;
+                        anyStep();
+                        ebb();
+                        OtherWorkstation::ready();
+                    }
+                    OtherWorkstation::stay();
+                });
+                std::this_thread::sleep_for(std::chrono::microseconds(wait));
+                writer.kill();
+                // The numbers that it gave its rows.
+                items_ += 10000;
+                headers_ += 10000;
+                // Its steps are in the copy. Opening writes them through, and loads anew the files that were being
+                // written, from those files.
+                const Rows committed = stored();
+                storage.reopen();
+                expectSame(rowsAsInTheFiles(), committed);
+                continue;
+            }
+            if (step == 6) {
+                const StepBatch batch;
+                for (int count = 2 + below(3); count > 0; --count) anyStep();
+            } else {
+                anyStep();
+            }
+            rowsAsInTheFiles();
+        }
+
+        const Rows last = rowsAsInTheFiles();
+        rebuild();
+        expectSame(rowsAsInTheFiles(), last);
+    }
 }
 
 TEST_F(DbfFiles, ARebuildNeedsTheFolderToItself) {
