@@ -77,8 +77,8 @@ void EdycjaProdukcji::placeDescription(const Row& goods) {
 
 void EdycjaProdukcji::placeFigures(const Row& goods, const std::string& customer) {
     FormColumn column = form().column({rightLabels, 170}, rightFields);
-    const auto show = [&](std::string_view label, AmountFormat format, Decimal value) {
-        auto& field = column.add(label, form().make<PoleZlotowki>(std::move(format)), fieldWidth);
+    const auto show = [&](std::string_view label, const AmountFormat& format, Decimal value) {
+        auto& field = column.add(label, form().make<PoleZlotowki>(format), fieldWidth);
         field.ustawDana(value);
         field.disable();
     };
