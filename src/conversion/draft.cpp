@@ -25,13 +25,21 @@ std::vector<GoodsKey> goodsOf(const std::vector<DraftLine>& lines) {
 
 /// In the order of their keys, as on every workstation.
 std::map<GoodsKey, LockedRow> lockGoods(const std::vector<DraftLine>& lines) {
+    std::vector<GoodsKey> keys;
+    std::vector<Row> items;
+    for (auto& [key, item] : readGoods(lines)) {
+        keys.push_back(key);
+        items.push_back(std::move(item));
+    }
+    std::vector<LockedRow> rows = lockAll(items);
     std::map<GoodsKey, LockedRow> locked;
-    for (const auto& [key, item] : readGoods(lines)) locked.emplace(key, lock(item));
+    for (std::size_t at = 0; at < keys.size(); ++at) locked.emplace(keys[at], std::move(rows[at]));
     return locked;
 }
 
 /// Moves the item's stock with the line, both in memory. `item` is null when it is gone.
-Row bookLine(const Row& header, const DraftLine& line, Row* item, bool zmienRezerwacje) {
+Row bookLine(const Row& header, const DraftLine& line, Row* item, bool zmienRezerwacje,
+             const std::shared_ptr<std::map<std::string, std::optional<Row>>>& units) {
     const DocumentKey key = DocumentKey::of(header);
     WstawTowar insertion(key);
     insertion.rabat = line.discount;
@@ -54,6 +62,7 @@ Row bookLine(const Row& header, const DraftLine& line, Row* item, bool zmienReze
     }
     if (line.vatCode) move.stawkaVAT = *line.vatCode;
     move.zmienRezerwacje = zmienRezerwacje;
+    move.knownUnits = units;
     return move.applyOrThrow(*item);
 }
 
@@ -113,16 +122,20 @@ DocumentKey storeDraft(const DocumentDraft& draft) {
 
     std::vector<Row> lines;
     lines.reserve(draft.lines.size());
+    const auto units = std::make_shared<std::map<std::string, std::optional<Row>>>();
     for (const DraftLine& line : draft.lines) {
         const auto item = goods.find(line.goods);
-        lines.push_back(bookLine(header, line, item == goods.end() ? nullptr : &item->second, draft.zmienRezerwacje));
+        lines.push_back(
+            bookLine(header, line, item == goods.end() ? nullptr : &item->second, draft.zmienRezerwacje, units));
     }
 
     Transaction step;
     append(header);
     claimInvoiceNumber(key);
     appendAll(lines);
-    for (auto& entry : goods) entry.second.save();
+    std::vector<LockedRow*> items;
+    for (auto& entry : goods) items.push_back(&entry.second);
+    saveAll(items);
     FunkcjeSpichrzu::zapiszWartoscDokumentu(key);
     if (draft.alongside) draft.alongside();
     step.commit();

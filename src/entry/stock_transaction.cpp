@@ -30,8 +30,18 @@ Row storedLine(const Row& line) {
     throw Failure("Pozycja dokumentu została w międzyczasie usunięta.");
 }
 
-int unitDecimals(const std::string& unit, int otherwise) {
-    const auto row = from(jm::table).where(jm::NAZWA == unit).first();
+using Units = std::map<std::string, std::optional<Row>>;
+
+std::optional<Row> unitRow(const std::string& unit, Units* known) {
+    const auto read = [&] { return from(jm::table).where(jm::NAZWA == unit).first(); };
+    if (!known) return read();
+    const auto [entry, added] = known->try_emplace(unit);
+    if (added) entry->second = read();
+    return entry->second;
+}
+
+int unitDecimals(const std::string& unit, int otherwise, Units* known) {
+    const auto row = unitRow(unit, known);
     return row && (*row)[jm::KONTROLA_I] ? (*row)[jm::IMPP] : otherwise;
 }
 
@@ -154,7 +164,7 @@ bool TransakcjaTowaru::aktualizujWartosci(Row& line, Row& item, Decimal quantity
     if (!production) line[obrotyt::ILOSC_RZ] = quantity;
     if (symbol_.in(symbols::movingNoStock)) return true;
 
-    const int decimals = unitDecimals(item[towar::JM], iloscIMPP());
+    const int decimals = unitDecimals(item[towar::JM], iloscIMPP(), knownUnits.get());
     const auto rounded = [&](Decimal amount) { return zaokraglij(zaokraglij(amount, iloscIMPP()), decimals); };
     const Decimal reserved = zmienRezerwacje ? moved.quantity - stock.quantity : Decimal(0);
     item[towar::REZERWA] = rounded(item[towar::REZERWA] + reserved);

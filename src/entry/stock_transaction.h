@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "data/sections.h"
 
 namespace sp {
@@ -66,6 +69,9 @@ public:
     bool continuesOpeningBalance = false;
     /// An issue that lacks stock says so.
     bool pokazKomunikaty = false;
+    /// Units of measure as read for earlier lines, shared by the moves of one document's new lines; without it each
+    /// move reads its unit.
+    std::shared_ptr<std::map<std::string, std::optional<Row>>> knownUnits;
 
 private:
     Outcome apply(Row& line, Row& item) const;

@@ -172,7 +172,8 @@ std::vector<OpenOrder> readOrders(const Query& headers, const Query& lines) {
 /// The whole stock, reservations included: the reserving orders are walked too, and take their share in turn.
 void readGoods(const Condition& wanted, PlanningData& data) {
     using namespace towar;
-    for (const Row& row : from(table).where(wanted && TOWAR == true).only({SPICHRZ, INDEX, NAZWA, JM, STAN}).rows()) {
+    // In one statement: paging would look for every item again for each page.
+    for (const Row& row : from(table).where(wanted && TOWAR == true).only({SPICHRZ, INDEX, NAZWA, JM, STAN}).all()) {
         data.goods.try_emplace(GoodsKey::of(row), row[NAZWA], row[JM], row[STAN]);
     }
 }
@@ -189,7 +190,17 @@ PlanningData readPlanningData() {
     for (const Row& row : norms.rows()) {
         data.norms[GoodsKey::productOf(row)].push_back({GoodsKey::substrateOf(row), row[normyp::ILOSC]});
     }
-    readGoods(linkedTo(lines, byGoodsKey()), data);
+    // The goods of the lines already read, rather than of the open orders' lines found again.
+    std::map<std::string, std::vector<std::string>> ordered;
+    for (const OpenOrder& order : data.orders) {
+        for (const PlanningData::Quantity& line : order.lines)
+            ordered[line.goods.warehouse].push_back(line.goods.index);
+    }
+    for (auto& [warehouse, indexes] : ordered) {
+        std::ranges::sort(indexes);
+        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+        readGoods(towar::SPICHRZ == warehouse && oneOf(towar::INDEX, indexes), data);
+    }
     readGoods(linkedTo(from(normyp::table), {{towar::SPICHRZ, normyp::SU_SPICHRZ}, {towar::INDEX, normyp::SU_INDEX}}),
               data);
     return data;

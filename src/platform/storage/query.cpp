@@ -73,6 +73,11 @@ Query Query::withId(RowId id) const {
     return where(Condition(std::make_shared<const Condition::Node>(Condition::Node{Condition::Node::Id{id}})));
 }
 
+Query Query::withIds(std::span<const RowId> ids) const {
+    const Condition::Node::Ids any{{ids.begin(), ids.end()}};
+    return where(Condition(std::make_shared<const Condition::Node>(Condition::Node{any})));
+}
+
 const Table& Query::table() const {
     return *data_->table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <span>
 #include <type_traits>
 
 #include "platform/storage/row.h"
@@ -142,6 +143,8 @@ public:
     /// The rows that follow the given one in this query's order; paging by it costs the same anywhere in the table.
     [[nodiscard]] Query after(const Row& row) const;
     [[nodiscard]] Query withId(RowId id) const;
+    /// Any of these rows; none when the list is empty.
+    [[nodiscard]] Query withIds(std::span<const RowId> ids) const;
 
     const Table& table() const;
 

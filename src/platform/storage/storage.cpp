@@ -1,6 +1,8 @@
 #include "platform/storage/storage.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 #include <utility>
 
 #include "platform/storage/covered_row.h"
@@ -36,10 +38,14 @@ std::optional<Lock> tryRecordLock(const Row& row) {
     return acquire("row " + std::string(row.table().name()) + ' ' + std::to_string(row.id()), LockLevel::Exclusive);
 }
 
-Lock recordLock(const Row& row) {
-    if (auto held = tryRecordLock(row)) return std::move(*held);
+[[noreturn]] void refuseLock(const Row& row) {
     throw LockRefused("Zapis w tabeli " + std::string(row.table().name()) +
                       " jest zablokowany przez inne stanowisko. Spróbuj ponownie za chwilę.");
+}
+
+Lock recordLock(const Row& row) {
+    if (auto held = tryRecordLock(row)) return std::move(*held);
+    refuseLock(row);
 }
 
 [[noreturn]] void throwGone(const Table& table) {
@@ -49,6 +55,25 @@ Lock recordLock(const Row& row) {
 Row current(const Row& row) {
     if (auto stored = reread(row)) return std::move(*stored);
     throwGone(row.table());
+}
+
+using StoredRows = std::map<std::pair<const Table*, RowId>, Row>;
+
+/// The rows as they are stored now, a statement for each table's; those gone are missing.
+StoredRows storedNow(const std::vector<const Row*>& rows) {
+    std::map<const Table*, std::vector<RowId>> ids;
+    for (const Row* row : rows) ids[&row->table()].push_back(row->id());
+    StoredRows stored;
+    for (const auto& [table, wanted] : ids) {
+        for (const Row& row : from(*table).withIds(wanted).rows()) stored.emplace(std::pair(table, row.id()), row);
+    }
+    return stored;
+}
+
+const Row& storedOf(const StoredRows& stored, const Row& row) {
+    const auto found = stored.find({&row.table(), row.id()});
+    if (found == stored.end()) throwGone(row.table());
+    return found->second;
 }
 
 /// Runs a write of one statement in the running transaction, or as a step of its own.
@@ -122,10 +147,11 @@ LockedRow::LockedRow(Row row, Lock lock)
 
 void LockedRow::save() {
     std::vector<AnyField> changed = differences(*stored_);
-    if (changed.empty()) return;
-
     // This workstation may have written other fields of the row meanwhile, and computed fields depend on those too.
-    const Row before = current(*stored_);
+    if (!changed.empty()) saveOver(current(*stored_), std::move(changed));
+}
+
+void LockedRow::saveOver(const Row& before, std::vector<AnyField> changed) {
     Row after = before;
     for (const AnyField& field : changed) after.value(field) = value(field);
     if (!writeChanges(before, after)) throwGone(table());
@@ -141,6 +167,49 @@ void LockedRow::save() {
 LockedRow lock(const Row& row) {
     Lock held = recordLock(row);
     return {current(row), std::move(held)};
+}
+
+std::vector<LockedRow> lockAll(const std::vector<Row>& rows) {
+    std::vector<Lock> held;
+    held.reserve(rows.size());
+    std::vector<const Row*> locked;
+    locked.reserve(rows.size());
+    for (const Row& row : rows) {
+        auto lock = tryRecordLock(row);
+        if (!lock) {
+            // Row by row, a row found gone before this one would have been reported first.
+            const StoredRows stored = storedNow(locked);
+            for (const Row* earlier : locked) storedOf(stored, *earlier);
+            refuseLock(row);
+        }
+        held.push_back(std::move(*lock));
+        locked.push_back(&row);
+    }
+
+    const StoredRows stored = storedNow(locked);
+    std::vector<LockedRow> result;
+    result.reserve(rows.size());
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        result.emplace_back(storedOf(stored, rows[at]), std::move(held[at]));
+    return result;
+}
+
+void saveAll(std::span<LockedRow* const> rows) {
+    std::vector<std::pair<LockedRow*, std::vector<AnyField>>> changes;
+    std::vector<const Row*> changed;
+    for (LockedRow* row : rows) {
+        std::vector<AnyField> fields = row->differences(*row->stored_);
+        if (fields.empty()) continue;
+        changes.emplace_back(row, std::move(fields));
+        changed.push_back(row->stored_.get());
+    }
+    const StoredRows stored = storedNow(changed);
+    if (stored.size() < changed.size()) {
+        // A row given twice, or one gone: each save reads what the one before it wrote, and fails where it would.
+        for (const auto& [row, fields] : changes) row->save();
+        return;
+    }
+    for (auto& [row, fields] : changes) row->saveOver(storedOf(stored, *row->stored_), std::move(fields));
 }
 
 LockedRow coveredRow(const Row& row) {

@@ -3,6 +3,9 @@
 // Writing to the open storage. Whatever cannot be done throws `Failure`: a lock refused, a row gone, a key taken, a
 // value too wide for its field, a character outside code page 1250, a full disk, a lost server.
 
+#include <span>
+#include <vector>
+
 #include "platform/storage/query.h"
 #include "platform/values/failure.h"
 
@@ -74,11 +77,20 @@ public:
     void save();
 
 private:
+    friend void saveAll(std::span<LockedRow* const> rows);
+
+    /// `before` is the row as stored now, and `changed` the fields in which this one differs from it as read.
+    void saveOver(const Row& before, std::vector<AnyField> changed);
+
     std::shared_ptr<Row> stored_;
     Lock lock_;
 };
 
 [[nodiscard]] LockedRow lock(const Row& row);
+/// Like `lock` on each row in turn, reading the rows afresh in bulk once all their locks are held.
+[[nodiscard]] std::vector<LockedRow> lockAll(const std::vector<Row>& rows);
+/// Like `save` on each row in turn, reading the rows afresh in bulk first.
+void saveAll(std::span<LockedRow* const> rows);
 /// Nothing when another workstation holds the row or it is gone.
 [[nodiscard]] std::optional<LockedRow> tryLock(const Row& row);
 /// Locks, re-reads, changes and saves; answers the row as stored.

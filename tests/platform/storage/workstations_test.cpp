@@ -21,6 +21,15 @@ protected:
     }
 };
 
+TEST_F(Workstations, LockingInBulkFailsWhereRowByRowWould) {
+    const Row earlier = append(item("A"));
+    const Row held = append(item("B"));
+    auto holder = OtherWorkstation::holding(storage, held);
+    EXPECT_THROW((void)lockAll({earlier, held}), LockRefused);
+    remove(earlier);
+    EXPECT_THAT(failureOf([&] { (void)lockAll({earlier, held}); }), HasSubstr("usunięty"));
+}
+
 TEST_F(Workstations, ALockIsRefusedUntilItsHolderIsKilled) {
     const Row held = append(item("A"));
     const Row free = append(item("B"));

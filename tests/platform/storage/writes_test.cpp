@@ -123,6 +123,57 @@ TEST_F(Writes, SavingWritesOnlyWhatWasSetAndCanBeRepeatedAfterARollback) {
     EXPECT_EQ((*reread(edited))[STAN], 5);
 }
 
+TEST_F(Writes, LockingAndSavingInBulkActLikeRowByRow) {
+    // Past the length at which a list of numbers goes to the storage as one value.
+    std::vector<Row> rows;
+    for (int number = 0; number < 30; ++number) rows.push_back(append(item("I" + std::to_string(number), "", number)));
+    for (const std::vector<Row>& wanted : {std::vector<Row>(rows.begin(), rows.begin() + 2), rows}) {
+        std::vector<RowId> ids;
+        for (const Row& row : wanted) ids.push_back(row.id());
+        EXPECT_EQ(from(items).withIds(ids).count(), std::ssize(wanted));
+    }
+    EXPECT_EQ(from(items).withIds({}).count(), 0);
+
+    // Read afresh, not as given; another write of this workstation meanwhile stays.
+    update(rows[3], [](Row& row) { row[NAZWA] = "wcześniej"; });
+    std::vector<LockedRow> locked = lockAll(rows);
+    ASSERT_EQ(locked.size(), rows.size());
+    EXPECT_EQ(locked[3][NAZWA], "wcześniej");
+    update(rows[5], [](Row& row) { row[NAZWA] = "w międzyczasie"; });
+    std::vector<LockedRow*> saved;
+    for (LockedRow& row : locked) {
+        if (row.id() % 2 == 0) row[STAN] += 100;
+        saved.push_back(&row);
+    }
+    {
+        Transaction givenUp;
+        saveAll(saved);
+    }
+    EXPECT_EQ((*reread(rows[4]))[STAN], 4);
+    saveAll(saved);
+    for (const Row& row : rows) {
+        const Row stored = *reread(row);
+        EXPECT_EQ(stored[STAN], row[STAN] + (row.id() % 2 == 0 ? 100 : 0));
+    }
+    EXPECT_EQ((*reread(rows[5]))[NAZWA], "w międzyczasie");
+
+    // A row given twice is saved over its own first save.
+    LockedRow first = lock(rows[0]);
+    LockedRow second = lock(rows[0]);
+    first[NAZWA] = "pierwszy";
+    second[STAN] = 7;
+    const std::vector<LockedRow*> twice = {&first, &second};
+    saveAll(twice);
+    EXPECT_EQ((*reread(rows[0]))[NAZWA], "pierwszy");
+    EXPECT_EQ((*reread(rows[0]))[STAN], 7);
+
+    remove(rows[7]);
+    EXPECT_THAT(failureOf([&] { (void)lockAll(rows); }), HasSubstr("usunięty"));
+    locked[6][NAZWA] = "zmieniony";
+    locked[7][NAZWA] = "zmieniony";
+    EXPECT_THAT(failureOf([&] { saveAll(saved); }), HasSubstr("usunięty"));
+}
+
 TEST_F(Writes, BulkWritesAndComputedFields) {
     append(item("A", "abc"));
     std::vector<Row> rows;

@@ -35,6 +35,9 @@ struct Condition::Node {
     struct Id {
         RowId id;
     };
+    struct Ids {
+        std::vector<RowId> ids;
+    };
     struct Both {
         Condition a;
         Condition b;
@@ -47,7 +50,7 @@ struct Condition::Node {
         Condition condition;
     };
 
-    std::variant<Never, WithValue, WithField, AnyOf, Piece, Linked, Id, Both, Either, Not> form;
+    std::variant<Never, WithValue, WithField, AnyOf, Piece, Linked, Id, Ids, Both, Either, Not> form;
 };
 
 struct Query::Data {

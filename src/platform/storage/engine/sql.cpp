@@ -256,6 +256,15 @@ private:
 
     void write(const Node::Never&) { constant(false); }
     void write(const Node::Id& test) { out_ << idField << " = " << numberCell(test.id); }
+
+    void write(const Node::Ids& test) {
+        std::vector<Cell> cells;
+        cells.reserve(test.ids.size());
+        for (const RowId id : test.ids) cells.push_back(numberCell(id));
+        if (cells.empty()) return constant(false);
+        out_ << idField;
+        out_.in(std::move(cells));
+    }
     void write(const Node::Both& both) { writeChain(both, " AND "); }
     void write(const Node::Either& either) { writeChain(either, " OR "); }
 
@@ -389,8 +398,9 @@ private:
             }
             return longest;
         };
-        const bool byId = std::ranges::any_of(
-            conjuncts_, [](const Node* node) { return std::holds_alternative<Node::Id>(node->form); });
+        const bool byId = std::ranges::any_of(conjuncts_, [](const Node* node) {
+            return std::holds_alternative<Node::Id>(node->form) || std::holds_alternative<Node::Ids>(node->form);
+        });
         return !byId && reach(fixed) < 2 && reach(fixedOrLinked) > reach(fixed);
     }
 
