@@ -134,6 +134,7 @@ DocumentKey storeDraft(const DocumentDraft& draft) {
     claimInvoiceNumber(key);
     appendAll(lines);
     std::vector<LockedRow*> items;
+    items.reserve(goods.size());
     for (auto& entry : goods) items.push_back(&entry.second);
     saveAll(items);
     FunkcjeSpichrzu::zapiszWartoscDokumentu(key);
