@@ -1,15 +1,69 @@
 #include "warehouse_documents/transfer.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "data/codes.h"
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
 #include "data/lookups.h"
+#include "data/settings.h"
+#include "entry/line_insertion.h"
+#include "entry/stock_transaction.h"
 #include "platform/files/file.h"
 #include "platform/ui/dialogs.h"
+#include "platform/values/failure.h"
+#include "suite/business/document_values.h"
 #include "warehouse_documents/transfer_file.h"
 #include "warehouse_documents/transfer_window.h"
 
 namespace sp {
 namespace {
+
+using Line = DokumentMM::Line;
+
+void addMissingGoods(const GoodsKey& goods, const Line& line) {
+    if (findGoods(goods)) return;
+    Row item(towar::table);
+    goods.writeTo(item);
+    item[towar::NAZWA] = line.name;
+    item[towar::JM] = line.unit;
+    item[towar::CENA] = line.price;
+    item[towar::TOWAR] = true;
+    item[towar::STAWKAVAT] = line.vatCode;
+    append(std::move(item));
+}
+
+void receiveLine(const DocumentKey& document, const GoodsKey& goods, const Line& line) {
+    addMissingGoods(goods, line);
+    TransakcjaTowaru receipt(WstawTowar(document).wstawOrThrow(goods));
+    receipt.stawkaVAT = vat_code::exempt;
+    receipt.cenaZakupu = line.price;
+    receipt.ilosc = line.quantity;
+    try {
+        receipt.wykonajOrThrow(TransakcjaTowaru::EmptyLine::Remove);
+    } catch (const LockRefused& refusal) {
+        throw LockRefused("Nie można przyjąć towaru \"" + goods.index + "\". " + refusal.what());
+    }
+}
+
+void receive(const Row& header, const std::string& warehouse, const std::vector<Line>& lines) {
+    const DocumentKey key = DocumentKey::of(header);
+    std::vector<GoodsKey> goods;
+    goods.reserve(lines.size());
+    for (const Line& line : lines) goods.emplace_back(warehouse, line.goods.index);
+    const auto sections = lockStockOf(goods);
+
+    OknoPostepu progress(std::ssize(lines), "Trwa generowanie dokumentu MM+");
+    Transaction step;
+    append(header);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        receiveLine(key, goods[i], lines[i]);
+        progress.zrob();
+    }
+    FunkcjeSpichrzu::zapiszWartoscDokumentu(key);
+    step.commit();
+}
 
 FileChoice transferFiles(std::string title, std::string proposedName = {}) {
     return {
@@ -21,6 +75,18 @@ FileChoice transferFiles(std::string title, std::string proposedName = {}) {
 }
 
 }  // namespace
+
+void DokumentMM::receiveAs(const Row& header, const std::string& warehouse) const {
+    // A line without a quantity moves nothing and would go again at once; a workstation that stopped between choosing
+    // an item and giving its quantity leaves such lines. Of a transfer of nothing else the MM+ would keep only its
+    // header.
+    std::vector<Line> moved;
+    std::ranges::copy_if(aTowar, std::back_inserter(moved), [](const Line& line) { return !line.quantity.isZero(); });
+    if (moved.empty() && !aTowar.empty()) {
+        throw Failure("Żadna pozycja dokumentu MM- nie ma ilości. Nie ma czego przyjąć na spichrz.");
+    }
+    receive(header, warehouse, moved);
+}
 
 std::optional<DokumentMM> DokumentMM::importuj(const DocumentKey& key) {
     if (key.symbol != "MM-") return std::nullopt;

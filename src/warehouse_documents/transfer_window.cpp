@@ -1,16 +1,10 @@
 #include "warehouse_documents/transfer_window.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "data/codes.h"
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
-#include "entry/line_insertion.h"
-#include "entry/stock_transaction.h"
-#include "suite/business/document_values.h"
 
 namespace sp {
 namespace {
@@ -32,49 +26,6 @@ public:
 private:
     PoleOpisu notes_;
 };
-
-void addMissingGoods(const GoodsKey& goods, const Line& line) {
-    if (findGoods(goods)) return;
-    Row item(towar::table);
-    goods.writeTo(item);
-    item[towar::NAZWA] = line.name;
-    item[towar::JM] = line.unit;
-    item[towar::CENA] = line.price;
-    item[towar::TOWAR] = true;
-    item[towar::STAWKAVAT] = line.vatCode;
-    append(std::move(item));
-}
-
-void receiveLine(const DocumentKey& document, const GoodsKey& goods, const Line& line) {
-    addMissingGoods(goods, line);
-    TransakcjaTowaru receipt(WstawTowar(document).wstawOrThrow(goods));
-    receipt.stawkaVAT = vat_code::exempt;
-    receipt.cenaZakupu = line.price;
-    receipt.ilosc = line.quantity;
-    try {
-        receipt.wykonajOrThrow(TransakcjaTowaru::EmptyLine::Remove);
-    } catch (const LockRefused& refusal) {
-        throw LockRefused("Nie można przyjąć towaru \"" + goods.index + "\". " + refusal.what());
-    }
-}
-
-void receive(const Row& header, const std::string& warehouse, const std::vector<Line>& lines) {
-    const DocumentKey key = DocumentKey::of(header);
-    std::vector<GoodsKey> goods;
-    goods.reserve(lines.size());
-    for (const Line& line : lines) goods.emplace_back(warehouse, line.goods.index);
-    const auto sections = lockStockOf(goods);
-
-    OknoPostepu progress(std::ssize(lines), "Trwa generowanie dokumentu MM+");
-    Transaction step;
-    append(header);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        receiveLine(key, goods[i], lines[i]);
-        progress.zrob();
-    }
-    FunkcjeSpichrzu::zapiszWartoscDokumentu(key);
-    step.commit();
-}
 
 }  // namespace
 
@@ -144,17 +95,7 @@ Row PlanMM::newHeader() const {
 
 void PlanMM::wstaw() {
     if (!complete()) return;
-    // A line without a quantity moves nothing and would go again at once; a workstation that stopped between choosing
-    // an item and giving its quantity leaves such lines. Of a transfer of nothing else the MM+ would keep only its
-    // header.
-    std::vector<Line> moved;
-    std::ranges::copy_if(oDokumentMM_.aTowar, std::back_inserter(moved),
-                         [](const Line& line) { return !line.quantity.isZero(); });
-    if (moved.empty() && !oDokumentMM_.aTowar.empty()) {
-        niepowodzenie("Żadna pozycja dokumentu MM- nie ma ilości. Nie ma czego przyjąć na spichrz.");
-        return;
-    }
-    receive(newHeader(), spichrz_.pobierzDana(), moved);
+    oDokumentMM_.receiveAs(newHeader(), spichrz_.pobierzDana());
     destroy();
 }
 
