@@ -10,10 +10,11 @@ PaymentAccounts::PaymentAccounts() {
     osobneKonta.bZmiana = [this] { zmianaOsobnychKont(); };
 }
 
-void PaymentAccounts::setCurrency(const std::string& currency) {
+void PaymentAccounts::setCurrency(const std::string& currency, CurrencyNamed named) {
     if (!oFirma().CzyWVAT) return;
     const bool foreign = Waluta::obca(currency);
-    konto.setLabel(foreign ? "Konto netto (" + currency + ")" : "Konto netto");
+    konto.setLabel(foreign ? "Konto netto (" + (named == CurrencyNamed::byCode ? currency : "waluta") + ")"
+                           : "Konto netto");
     osobneKonta.setCaption(foreign ? "Konto VAT (zł)" : "Konto VAT");
 }
 

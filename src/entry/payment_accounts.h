@@ -10,8 +10,12 @@ class PaymentAccounts {
 public:
     PaymentAccounts();
 
+    /// How the net account's caption names a foreign currency: by its code, or as "waluta" where the currency of the
+    /// document cannot change.
+    enum class CurrencyNamed { byCode, asCurrency };
+
     /// Words the captions for a document in this currency; after the fields have been placed.
-    void setCurrency(const std::string& currency);
+    void setCurrency(const std::string& currency, CurrencyNamed named = CurrencyNamed::byCode);
     /// Turns the switch. Off empties the VAT account; on gives an empty one the firm's.
     void setApart(bool apart);
     bool apart() const { return osobneKonta.pobierzDana(); }

@@ -129,9 +129,7 @@ void Fakturowanie::placeFields() {
         zbiornik_.place(konta_.kontoVat, {fieldX, rows.y(), fieldWidth}).setLabel("Konto VAT");
         rows.add(konta_.osobneKonta);
         // The currency of the document is fixed here, so the captions need not name it.
-        const bool foreign = Waluta::obca(currency());
-        konta_.konto.setLabel(foreign ? "Konto netto (waluta)" : "Konto netto");
-        konta_.osobneKonta.setCaption(foreign ? "Konto VAT (zł)" : "Konto VAT");
+        konta_.setCurrency(currency(), PaymentAccounts::CurrencyNamed::asCurrency);
         zbiornik_.dodajPoleWiecejMniej(konta_.osobneKonta);
         zbiornik_.dodajPoleWiecejMniej(konta_.kontoVat);
     } else {
