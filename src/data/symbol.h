@@ -78,6 +78,8 @@ inline constexpr SymbolGroup sales{"WZ", "WZ+", "FA", "FA+"};
 inline constexpr SymbolGroup salesCorrections{"KWZ", "KFA"};
 inline constexpr SymbolGroup salesAndAdvances{"WZ", "WZ+", "KWZ", "FA", "FA+", "KFA", "FZ", "KFZ"};
 inline constexpr SymbolGroup customerIssues{"WZ", "WZ+", "KWZ"};
+/// The documents whose receipt can be turned into an invoice.
+inline constexpr SymbolGroup soldOnReceipt{"WZ", "WZ+"};
 inline constexpr SymbolGroup supplierReceipts{"PZ", "KPZ"};
 inline constexpr SymbolGroup salesInvoices{"FA", "KFA"};
 inline constexpr SymbolGroup proFormaInvoices{"FP", "KFP"};

@@ -65,9 +65,6 @@ std::vector<Query> vatInvoices(const NumberSequence& sequence) {
     return holders;
 }
 
-/// The only documents whose receipt can be turned into an invoice.
-constexpr SymbolGroup soldOnReceipt{"WZ", "WZ+"};
-
 /// An invoice made from a receipt keeps the receipt's number in `PARAGON`. The number stays taken, for the invoice
 /// may be cancelled and the receipt come back.
 std::vector<Numeracja::Kept> invoicedReceipts(const NumberSequence& sequence) {
@@ -83,7 +80,7 @@ std::vector<Numeracja::Kept> invoicedReceipts(const NumberSequence& sequence) {
     const std::string thirdPart = text::trim(sequence.thirdPart);
     std::vector<Numeracja::Kept> kept;
     for (const Row& row : invoiced.rows()) {
-        if (!Symbol(row[SYMBOL]).in(soldOnReceipt)) continue;
+        if (!Symbol(row[SYMBOL]).in(symbols::soldOnReceipt)) continue;
         const InvoiceNumber number = readIssuedNumber(row[PARAGON], row[DATA_PARA].year());
         if (number.number == 0 || number.year != sequence.year) continue;
         if (monthly && number.month != sequence.month) continue;

@@ -24,7 +24,7 @@ constexpr char notAReceipt[] =
     "Faktura na podstawie paragonu może być wystawiona jedynie na podstawie dokumentu WZ z paragonem.";
 
 bool soldOnReceipt(const Row& header) {
-    return Symbol(header[SYMBOL]).in({"WZ", "WZ+"}) && header[LPARA] && !text::blank(header[FAKTURA]);
+    return Symbol(header[SYMBOL]).in(symbols::soldOnReceipt) && header[LPARA] && !text::blank(header[FAKTURA]);
 }
 
 /// Such a sale reaches the books through the printer's report; its invoice must be posted for the settlement.
