@@ -223,6 +223,8 @@ void DocumentEntryWindow::askForCorrectionReason() {
     powodKorekty_.wymagane();
     setBand(reasonPanel_, 110);
     przegladarka_.hide();
+    // Until it starts, a correction offers nothing but to start it or to give it up.
+    zbiornik_.ukryjMniejWiecej();
 }
 
 Row DocumentEntryWindow::correctedHeader() const {
@@ -257,6 +259,7 @@ bool DocumentEntryWindow::storeCorrection(Date lineDate) {
     });
     if (!stored) return false;
     reasonPanel_.hide();
+    zbiornik_.pokazMniejWiecej();
     przegladarka_.show();
     przegladarka_.itemSelected = [this] { zmienTowar(); };
     focusRegained();

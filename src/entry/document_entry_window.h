@@ -22,7 +22,8 @@ protected:
     /// A receipt that the fiscal printer has printed.
     static bool fiscalReceipt(const Row& header);
 
-    /// For `TworzPola` of a correction: shows "Powód korekty" in place of the lines.
+    /// For `TworzPola` of a correction: shows "Powód korekty" in place of the lines, and hides the header's more/less
+    /// switch, until `storeCorrection`.
     void askForCorrectionReason();
     /// The correction's `data_` is not before this day, or else the message, the day and a full stop are shown.
     bool datedNotBefore(Date corrected, std::string_view message);

@@ -9,21 +9,26 @@
 namespace sp {
 namespace {
 
+/// A cell of the line; none on the blank row.
+template <class Read>
+auto ofLine(Read read) {
+    return [read = std::move(read)](const NumberedLine& shown) { return shown.row ? Cell(read(*shown.row)) : Cell(); };
+}
+
 template <class T>
 auto stored(const Field<T>& field) {
-    return [field](const NumberedLine& shown) { return shown.row[field]; };
+    return ofLine([field](const Row& line) { return line[field]; });
 }
 
 }  // namespace
 
 OrderLinesGrid::OrderLinesGrid() {
     using namespace line;
-    const auto discounted = [](const NumberedLine& shown) {
-        return FunkcjeSpichrzu::cenaPoRabacie(shown.row[CENA], shown.row[RABAT]);
-    };
-    const auto rate = [this](const NumberedLine& shown) {
-        return FunkcjeSpichrzu::stawkaVAT(shown.row[STAWKAVAT], dDataVat_, nTypTransakcji_);
-    };
+    const auto discounted =
+        ofLine([](const Row& line) { return FunkcjeSpichrzu::cenaPoRabacie(line[CENA], line[RABAT]); });
+    const auto rate = ofLine(
+        [this](const Row& line) { return FunkcjeSpichrzu::stawkaVAT(line[STAWKAVAT], dDataVat_, nTypTransakcji_); });
+    const auto value = ofLine([](const Row& line) { return FunkcjeSpichrzu::wartosc(line); });
     setColumns({
         {"Lp", 3, &NumberedLine::number, {.frozen = true}},
         {"Spi", 3, stored(SPICHRZ)},
@@ -33,20 +38,23 @@ OrderLinesGrid::OrderLinesGrid() {
         {"Cena z rabatem", 11, discounted, {.decimals = settings().SpichrzIMPP}},
         {"Ilość", 10, stored(ILOSC), {.decimals = settings().IloscIMPP}},
         {"JM", 5, stored(JM)},
-        {"Wartość", 13, [](const NumberedLine& shown) { return FunkcjeSpichrzu::wartosc(shown.row); }},
+        {"Wartość", 13, value},
         {"Stawka VAT", 7, rate, {.right = true}},
         {"Nazwa", 30, stored(NAZWA)},
     });
     showColumn("Stawka VAT", oFirma().CzyWVAT);
+    setRows({NumberedLine()});
 }
 
 void OrderLinesGrid::aktualizuj(const DocumentKey& key) {
-    if (key.number == 0 || key.year == 0) return setRows({});
-    if (const std::optional<Row> header = findHeader(key)) followHeader(*header);
-
     std::vector<NumberedLine> lines;
-    for (Row& row : linesOf(key).all()) lines.push_back({std::move(row), static_cast<int>(lines.size()) + 1});
-    const bool positionGone = !lines.empty() && position() >= std::ssize(lines);
+    if (key.number != 0 && key.year != 0) {
+        if (const std::optional<Row> header = findHeader(key)) followHeader(*header);
+        for (Row& row : linesOf(key).all()) lines.push_back({std::move(row), static_cast<int>(lines.size()) + 1});
+    }
+    if (lines.empty()) lines.emplace_back();
+
+    const bool positionGone = position() >= std::ssize(lines);
     setRows(std::move(lines));
     if (positionGone) setPosition(0);
 }
@@ -67,7 +75,7 @@ void OrderLinesGrid::followHeader(const Row& header) {
 
 std::optional<Row> OrderLinesGrid::currentLine() const {
     const std::optional<NumberedLine> shown = current();
-    return shown ? std::optional(shown->row) : std::nullopt;
+    return shown ? shown->row : std::nullopt;
 }
 
 }  // namespace sp

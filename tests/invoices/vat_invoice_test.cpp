@@ -11,6 +11,7 @@ namespace sp::test {
 namespace {
 
 using namespace obrotyd;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -351,6 +352,18 @@ TEST_F(VatInvoice, ACorrectionIsCheckedThenCopiesTheLinesAndPaysBack) {
     answerYes("wydrukować lub wysłać");
     top().press("Drukuj");
     EXPECT_THAT(readPreview(), HasSubstr("-123,00"));
+}
+
+TEST_F(VatInvoice, UntilACorrectionStartsItCanOnlyBeStartedOrCancelled) {
+    for (const char* symbol : {"FA", "RR", "FZ"}) {
+        SCOPED_TRACE(symbol);
+        Screen correction = opened(EntryMode::Correction, firm.document(symbol).line("DESKA", 1, 20));
+        EXPECT_THAT(correction.buttons(), ElementsAre("Rozpocznij", "Anuluj"));
+
+        correction.type("Powód korekty", "Zwrot").key(Key::F2);
+        EXPECT_THAT(correction.buttons(), Contains("Koryguj"));
+        EXPECT_THAT(correction.buttons(), Contains("Mniej"));
+    }
 }
 
 TEST_F(VatInvoice, ACorrectionOfQuantityPriceAndRateAgreesInTheWindowTheHeaderAndThePdf) {

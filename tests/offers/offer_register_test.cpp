@@ -48,6 +48,27 @@ TEST_F(OfferRegister, ARealisedOfferCanOnlyBeReopenedClonedOrDeleted) {
     EXPECT_EQ(list.grid(1).rowCount(), 2);
 }
 
+TEST_F(OfferRegister, TheLinesPaneNeverStandsEmpty) {
+    firm.document("OF");
+    Screen list = openWindow("PlanOfert").screenshot("Oferta bez pozycji");
+    GridProbe lines = list.grid(1);
+    EXPECT_EQ(lines.column("Lp"), Texts{"1"});
+    EXPECT_EQ(lines.column("Indeks"), Texts{""});
+    EXPECT_THAT(lines.headings(), testing::IsSupersetOf({"Cena netto", "Cena netto po rabacie", "Wartość netto"}));
+
+    list.grid().select(0);
+    EXPECT_EQ(lines.column("Lp"), (Texts{"1", "2"}));
+    EXPECT_THAT(lines.headings(), testing::Contains("Wartość brutto"));
+
+    for (int left = 2; left > 0; --left) {
+        list.key(Key::F8);
+        answerYes("usunąć ofertę");
+    }
+    EXPECT_EQ(list.grid().rowCount(), 0);
+    EXPECT_EQ(lines.column("Lp"), Texts{"1"});
+    EXPECT_EQ(lines.column("Nazwa"), Texts{""});
+}
+
 TEST_F(OfferRegister, AProFormaNamesDeletedGoodsAndAvoidsATakenKey) {
     remove(firm.goodsRow("STARA"));
     const DocumentKey taken = firm.document("FP").invoiced("bez numeru");

@@ -62,6 +62,16 @@ TEST_F(OrderWindow, ACustomerOrderIsStoredWithItsFirstLineAndMovesNoStock) {
     EXPECT_EQ(order.value("Numer dokumentu"), "2");
 }
 
+TEST_F(OrderWindow, UntilItsFirstLineANewOrderShowsOneEmptyRow) {
+    Screen order = newOrder("ZO");
+    EXPECT_EQ(order.grid().column("Lp"), Texts{"1"});
+    EXPECT_EQ(order.grid().column("Indeks"), Texts{""});
+
+    pickItem(order).press("OK");
+    EXPECT_EQ(order.grid().column("Lp"), Texts{"1"});
+    EXPECT_EQ(order.grid().column("Indeks"), Texts{"DESKA"});
+}
+
 TEST_F(OrderWindow, OnlyACustomerOrderMayBeGross) {
     changeSettings([](Settings& all) { all.CenyBrutto = true; });
     firm.document("ZO").line("DESKA", 1, 20);

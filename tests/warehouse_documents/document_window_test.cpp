@@ -9,6 +9,7 @@
 namespace sp::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -294,6 +295,18 @@ TEST_F(WarehouseDocuments, LastYearsSaleIsCorrectedAndTheCorrectionTakenBack) {
     EXPECT_THAT(firm.documents("KWZ"), IsEmpty());
     EXPECT_EQ(firm.stockOf("DESKA"), 5);
     EXPECT_EQ(firm.lines(sale)[0][obrotyt::ILOSC_RZ], 5);
+}
+
+TEST_F(WarehouseDocuments, UntilACorrectionStartsItCanOnlyBeStartedOrCancelled) {
+    for (const char* symbol : {"WZ", "PZ"}) {
+        SCOPED_TRACE(symbol);
+        Screen correction = openAs(EntryMode::Correction, firm.document(symbol).line("DESKA", 1, 20).invoiced());
+        EXPECT_THAT(correction.buttons(), ElementsAre("Rozpocznij", "Anuluj"));
+
+        correction.type("Powód korekty", "Zwrot").key(Key::F2);
+        EXPECT_THAT(correction.buttons(), Contains("Koryguj"));
+        EXPECT_THAT(correction.buttons(), Contains("Więcej"));
+    }
 }
 
 TEST_F(WarehouseDocuments, ASecondCorrectionStartsFromTheFirstAndTheCorrectedLinesAreFrozen) {

@@ -174,7 +174,9 @@ class RamkaWiecejMniej : public Panel {
 public:
     RamkaWiecejMniej();
     void dodajPoleWiecejMniej(Control& detail);
+    /// Hides the switch, or shows it again; the details keep the level that they were at.
     void ukryjMniejWiecej();
+    void pokazMniejWiecej();
     void setLevel(int level);
     int level() const;
 

@@ -162,6 +162,10 @@ void RamkaWiecejMniej::ukryjMniejWiecej() {
     implOf<MoreLessImpl>(*this).toggle.hide();
 }
 
+void RamkaWiecejMniej::pokazMniejWiecej() {
+    implOf<MoreLessImpl>(*this).toggle.show();
+}
+
 void RamkaWiecejMniej::setLevel(int level) {
     implOf<MoreLessImpl>(*this).level = level;
     implOf<MoreLessImpl>(*this).fold();
