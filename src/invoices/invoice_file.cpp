@@ -6,6 +6,8 @@
 #include "platform/files/ini_file.h"
 #include "platform/values/failure.h"
 #include "platform/values/text.h"
+#include "suite/business/currency.h"
+#include "suite/business/document_values.h"
 #include "suite/business/transaction_types.h"
 
 namespace sp {
@@ -90,6 +92,23 @@ ImportedLine readLine(const IniFile& file, const std::string& section) {
     return line;
 }
 
+[[noreturn]] void refuse(const std::string& path, std::string_view section, std::string_view reason) {
+    throw Failure("Plik " + path + ", sekcja [" + std::string(section) + "]: " + std::string(reason) +
+                  " Niczego nie zaimportowano.");
+}
+
+/// Values that no window takes refuse the whole file, before anything is stored.
+void refuseWhatNoWindowTakes(const std::string& path, const InvoiceFile& invoice) {
+    const ImportedHeader& header = invoice.header;
+    // At the rate 0 the amounts in a foreign currency would count as złoty.
+    if (Waluta::obca(header.currency) && header.rate && header.rate->isZero())
+        refuse(path, headerSection, "Kurs waluty " + header.currency + " nie może wynosić 0.");
+    for (const ImportedLine& line : invoice.lines) {
+        if (line.quantity && *line.quantity < 0) refuse(path, line.section, "Ilość nie może być ujemna.");
+        if (line.discount && !discountAllowed(*line.discount)) refuse(path, line.section, discountAboveWhole);
+    }
+}
+
 }  // namespace
 
 InvoiceFile InvoiceFile::read(const std::string& path) {
@@ -105,10 +124,12 @@ InvoiceFile InvoiceFile::read(const std::string& path) {
     for (int number = 1;; ++number) {
         const std::string section = std::string(linePrefix) + text::padLeft(std::to_string(number), 2, '0');
         ImportedLine line = readLine(file, section);
-        if (line.goods.warehouse.empty()) return invoice;
+        if (line.goods.warehouse.empty()) break;
         invoice.lines.push_back(std::move(line));
         std::erase(invoice.unreached, section);
     }
+    refuseWhatNoWindowTakes(path, invoice);
+    return invoice;
 }
 
 }  // namespace sp

@@ -38,7 +38,8 @@ struct ImportedLine {
 };
 
 struct InvoiceFile {
-    /// Throws `Failure` for a file that cannot be read or has no header section.
+    /// Throws `Failure` for a file that cannot be read or has no header section, and for one that holds what no window
+    /// takes: a foreign currency at the rate 0, a line with a quantity below 0 or a discount above 100%.
     static InvoiceFile read(const std::string& path);
 
     ImportedHeader header;

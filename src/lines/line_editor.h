@@ -4,6 +4,7 @@
 #include "data/sections.h"
 #include "data/widths.h"
 #include "lines/line_rules.h"
+#include "suite/fields/discount_field.h"
 #include "suite/fields/tax_fields.h"
 
 namespace sp {
@@ -93,7 +94,7 @@ private:
     PoleZlotowki pierwszaCena_;
     PoleZlotowki drugaCena_;
     PoleZlotowki narzut_{{.digits = 3, .unit = "%"}};
-    PoleZlotowki rabat_{{.digits = 3, .negative = true, .unit = "%"}};
+    PoleRabatu rabat_;
     PoleZlotowki cenaZRabatem_;
     PoleZlotowki dostepnyStan_;
     PoleZlotowki ilosc_;

@@ -3,6 +3,7 @@
 #include "data/sections.h"
 #include "data/widths.h"
 #include "platform/ui/window.h"
+#include "suite/fields/discount_field.h"
 #include "suite/fields/tax_fields.h"
 
 namespace sp {
@@ -70,7 +71,7 @@ private:
     /// The purchase price of a supplier order in a foreign currency, in złoty.
     PoleZlotowki cenaWZlotych_;
     PoleZlotowki narzut_{{.digits = 3, .unit = "%"}};
-    PoleZlotowki rabat_{{.digits = 3, .negative = true, .unit = "%"}};
+    PoleRabatu rabat_;
     PoleZlotowki cenaZRabatem_;
     PoleZlotowki stan_;
     PoleZlotowki ilosc_;

@@ -78,11 +78,11 @@ FileChoice transferFiles(std::string title, std::string proposedName = {}) {
 
 void DokumentMM::receiveAs(const Row& header, const std::string& warehouse) const {
     // A line without a quantity moves nothing and would go again at once; a workstation that stopped between choosing
-    // an item and giving its quantity leaves such lines. Of a transfer of nothing else the MM+ would keep only its
-    // header.
+    // an item and giving its quantity leaves such lines. Of a transfer of nothing else, or of a file without lines,
+    // the MM+ would keep only its header.
     std::vector<Line> moved;
     std::ranges::copy_if(aTowar, std::back_inserter(moved), [](const Line& line) { return !line.quantity.isZero(); });
-    if (moved.empty() && !aTowar.empty()) {
+    if (moved.empty()) {
         throw Failure("Żadna pozycja dokumentu MM- nie ma ilości. Nie ma czego przyjąć na spichrz.");
     }
     receive(header, warehouse, moved);

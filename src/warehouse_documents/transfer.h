@@ -22,7 +22,7 @@ struct DokumentMM {
     /// From the tables, with the present VAT rates of the goods. Nothing unless the key names an MM- with lines.
     static std::optional<DokumentMM> importuj(const DocumentKey& key);
     /// Stores it as the MM+ `header` in `warehouse`, in one step, with those of its lines that have a quantity; refuses
-    /// a transfer whose lines all lack one.
+    /// a transfer whose lines all lack one, or that has none.
     void receiveAs(const Row& header, const std::string& warehouse) const;
     /// Opens the window that receives it as an MM+.
     void eksportuj() const;

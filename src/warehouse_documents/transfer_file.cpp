@@ -58,7 +58,13 @@ T parsed(const XmlElement& parent, std::string_view field) {
     return *value;
 }
 
-DokumentMM::Line readLine(const XmlElement& element) {
+/// No window takes them: received, a price below 0 would give the goods a negative cost, and a quantity below 0 would
+/// take goods out of the warehouse that receives them.
+void requireNotNegative(Decimal value, int position, std::string_view what) {
+    if (value < 0) throw Failure("Pozycja " + std::to_string(position) + " ma ujemną " + std::string(what) + ".");
+}
+
+DokumentMM::Line readLine(const XmlElement& element, int position) {
     DokumentMM::Line line{
         .goods = {child(element, "Spichrz").text, child(element, "Indeks").text},
         .name = child(element, "Nazwa").text,
@@ -69,6 +75,8 @@ DokumentMM::Line readLine(const XmlElement& element) {
     };
     if (text::blank(line.goods.index)) refuse("Indeks");
     if (std::ranges::count(StawkiVat::wszystkieStawki, line.vatCode) == 0) refuse("StawkaVAT");
+    requireNotNegative(line.price, position, "cenę");
+    requireNotNegative(line.quantity, position, "ilość");
     return line;
 }
 
@@ -117,7 +125,8 @@ DokumentMM decode(std::string_view bytes) {
         .dDataDokumentu = parsed<Date>(*root, "DataDokumentu"),
         .cNotatki = child(*root, "Notatki").text,
     };
-    for (const XmlElement& line : child(*root, "Towary").children) transfer.aTowar.push_back(readLine(line));
+    for (const XmlElement& line : child(*root, "Towary").children)
+        transfer.aTowar.push_back(readLine(line, static_cast<int>(transfer.aTowar.size()) + 1));
     return transfer;
 }
 

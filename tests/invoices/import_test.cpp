@@ -79,5 +79,25 @@ TEST_F(InvoiceImport, ABadFileOrHeaderStoresNothing) {
     }
 }
 
+TEST_F(InvoiceImport, WhatNoWindowTakesRefusesTheWholeFile) {
+    const std::string goodLine = line("01", "MONTAZ", "ILOŚĆ=2");
+    const std::pair<std::string, std::string> cases[] = {
+        {plainHeader + goodLine + line("02", "DOWOZ", "ILOŚĆ=-1"), "[POZYCJA02]: Ilość nie może być ujemna."},
+        {plainHeader + line("01", "MONTAZ", "RABAT=150"), "[POZYCJA01]: Rabat nie może przekraczać 100%."},
+        {plainHeader + "WALUTA=EUR\nKURS=0\n" + goodLine, "[FAKTURA]: Kurs waluty EUR nie może wynosić 0."},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        importFile(bytes);
+        EXPECT_THAT(expectError(reason), HasSubstr("Plik " + KatalogKorzenia() + "faktura.ini"));
+        EXPECT_THAT(firm.documents("FA"), IsEmpty());
+        EXPECT_THAT(openWindows(), IsEmpty());
+    }
+
+    // A whole discount, a markup, and the home currency at the rate 0 are taken.
+    importFile(plainHeader + "WALUTA=PLN\nKURS=0\n" + line("01", "MONTAZ", "RABAT=100") +
+               line("02", "DOWOZ", "RABAT=-10\nILOŚĆ=10"));
+    EXPECT_EQ(newest("FA")[WARTOSC_D], 190.30_d);
+}
+
 }  // namespace
 }  // namespace sp::test

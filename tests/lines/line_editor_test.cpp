@@ -70,6 +70,22 @@ TEST_F(LineEditor, SellsChangesAndRemovesALine) {
     EXPECT_EQ(firm.header(sale)[obrotyd::WARTOSC_F], 0);
 }
 
+TEST_F(LineEditor, ADiscountAboveAHundredIsRefusedWhereItIsTyped) {
+    const DocumentKey sale = firm.document("WZ");
+    Screen editor = add(sale).type("Cena sprzedaży netto", "20").type("Rabat", "10").type("Rabat", "150");
+    expectError("Rabat nie może przekraczać 100%.");
+    EXPECT_EQ(editor.value("Rabat"), "10,00");
+    EXPECT_EQ(editor.value("Cena z rabatem"), "18,00");
+    EXPECT_TRUE(editor.focused("Rabat"));
+
+    editor.startTyping("Rabat", "150").press("OK");
+    expectError("Rabat nie może przekraczać 100%.");
+    EXPECT_TRUE(lineOf(sale)[obrotyt::ILOSC].isZero());
+    editor.type("Ilość", "2").press("OK");
+    EXPECT_EQ(lineOf(sale)[obrotyt::RABAT], 10);
+    EXPECT_EQ(firm.header(sale)[obrotyd::WARTOSC_D], 36);
+}
+
 TEST_F(LineEditor, EnterGoesFromThePriceDownToTheQuantityAndStores) {
     const DocumentKey sale = firm.document("WZ");
     Screen editor = add(sale).startTyping("Cena sprzedaży netto", "10").key(Key::Enter);

@@ -72,6 +72,18 @@ TEST_F(OrderWindow, UntilItsFirstLineANewOrderShowsOneEmptyRow) {
     EXPECT_EQ(order.grid().column("Indeks"), Texts{"DESKA"});
 }
 
+TEST_F(OrderWindow, ADiscountAboveAHundredIsRefusedWhereItIsTyped) {
+    Screen order = newOrder("ZO");
+    Screen line = pickItem(order).type("Rabat", "150");
+    expectError("Rabat nie może przekraczać 100%.");
+    EXPECT_EQ(line.value("Rabat"), "0,00");
+    EXPECT_EQ(line.value("Cena z rabatem"), "20,00");
+
+    line.type("Ilość", "3").press("OK");
+    EXPECT_EQ(firm.lines(firstOrder).at(0)[line::RABAT], 0);
+    EXPECT_EQ(firm.header(firstOrder)[zamowd::WARTOSC_D], 60);
+}
+
 TEST_F(OrderWindow, OnlyACustomerOrderMayBeGross) {
     changeSettings([](Settings& all) { all.CenyBrutto = true; });
     firm.document("ZO").line("DESKA", 1, 20);

@@ -1,6 +1,7 @@
 #include "data/sections.h"
 #include "platform/files/file.h"
 #include "support/firm.h"
+#include "warehouse_documents/transfer_file.h"
 
 namespace sp::test {
 namespace {
@@ -122,6 +123,44 @@ TEST_F(Transfers, AFileIsReplacedOnlyWithConsentAndAForeignOneIsRefused) {
     chooseFile(path);
     expectError("To nie jest plik przesunięcia");
     EXPECT_EQ(openWindows().size(), 1U);
+}
+
+TEST_F(Transfers, AFileThatNoWindowWouldAcceptStoresNothing) {
+    firm.goods({"02", "DESKA"}).stock(4).cost(7.5_d);
+    const DokumentMM sent = DokumentMM::importuj(firm.documents("MM-").at(0)).value();
+    DokumentMM negativePrice = sent;
+    negativePrice.aTowar[1].price = -3;
+    DokumentMM negativeQuantity = sent;
+    negativeQuantity.aTowar[0].quantity = -4;
+    DokumentMM noLines = sent;
+    noLines.aTowar.clear();
+    const std::string path = firm.storage().folder() / "obcy.mm";
+    Screen list = openWindow("PlanPrzesuniec");
+
+    const std::pair<DokumentMM, std::string> refusedOnReading[] = {
+        {negativePrice, "Pozycja 2 ma ujemną cenę."},
+        {negativeQuantity, "Pozycja 1 ma ujemną ilość."},
+    };
+    for (const auto& [transfer, reason] : refusedOnReading) {
+        writeFile(path, transfer_file::encode(transfer));
+        list.press("Importuj MM-");
+        chooseFile(path);
+        EXPECT_THAT(expectError(reason), testing::HasSubstr("z pliku " + path));
+        EXPECT_EQ(openWindows().size(), 1U);
+    }
+
+    writeFile(path, transfer_file::encode(noLines));
+    list.press("Importuj MM-");
+    chooseFile(path);
+    expectNotice("Dokument MM- został odczytany z pliku");
+    receipt().type("Kontrahent", "BETA").type("Do spichrzu", "02").press("Wprowadź");
+    expectError("Żadna pozycja dokumentu MM- nie ma ilości");
+    receipt().press("Anuluj");
+
+    EXPECT_TRUE(firm.documents("MM+").empty());
+    EXPECT_FALSE(findGoods({"02", "GWOZDZ"}));
+    EXPECT_EQ(firm.stockOf({"02", "DESKA"}), 4);
+    EXPECT_EQ(firm.costOf({"02", "DESKA"}), 7.5_d);
 }
 
 class TwoFirms : public WindowTest {};

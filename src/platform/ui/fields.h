@@ -3,6 +3,8 @@
 // Input fields. Setting one from code fires no callback, except a drop-down's. The user's edit is committed on leaving
 // the field, or before a button or shortcut runs; then `bZmiana` fires, if the value has changed.
 
+#include <optional>
+
 #include "platform/ui/control.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
@@ -79,6 +81,11 @@ public:
     void clear();
     Decimal pobierzDana() const;
     bool brakWartosci() const override;
+
+    /// Looks at an amount that the user typed before it is taken. A message refuses it: the user is told, the field
+    /// shows its amount from before and keeps the focus, `bZmiana` does not fire, and the button that was pressed does
+    /// not run. Amounts set from code are not looked at.
+    std::function<std::optional<std::string>(Decimal typed)> refusal;
 };
 
 /// A whole number with arrows.

@@ -1,5 +1,6 @@
 #include <QtWidgets>
 
+#include "platform/ui/dialogs.h"
 #include "platform/ui/qt/edge.h"
 #include "platform/ui/qt/field_impl.h"
 
@@ -57,7 +58,19 @@ struct AmountImpl : qt::LineImpl {
 
     bool commit() override {
         const Decimal before = amount;
-        set(value(), blank && line->text().isEmpty());
+        const Decimal typed = zaokraglij(value(), format.decimals);
+        if (const auto& refusal = static_cast<PoleZlotowki*>(control)->refusal; refusal && typed != before) {
+            if (const std::optional<std::string> message = refusal(typed)) {
+                set(before, blank);
+                niepowodzenie(*message);
+                // Once the key or the click that left the field has had its way.
+                later([this, alive = widget] {
+                    if (alive) control->setInputFocus();
+                });
+                return false;
+            }
+        }
+        set(typed, blank && line->text().isEmpty());
         if (amount != before) changed();
         return true;
     }

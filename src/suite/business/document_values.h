@@ -44,6 +44,13 @@ struct Restriction {
     std::optional<std::string> scheme;
 };
 
+/// A discount below 0 is a markup, but one above 100% would turn a sale into a payment: wherever a discount is given,
+/// that is refused.
+inline bool discountAllowed(Decimal discount) {
+    return discount <= 100;
+}
+inline constexpr std::string_view discountAboveWhole = "Rabat nie może przekraczać 100%.";
+
 namespace FunkcjeSpichrzu {
 
 /// Rounded to the decimals of prices.

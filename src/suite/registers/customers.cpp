@@ -6,6 +6,7 @@
 #include "data/order_tables.h"
 #include "data/price_tables.h"
 #include "data/settings.h"
+#include "suite/business/document_values.h"
 #include "suite/fields/currency_fields.h"
 #include "suite/fields/customer_field.h"
 #include "suite/fields/ledger_account_field.h"
@@ -53,7 +54,7 @@ void addTerms(Form& form) {
     form.add<PoleGrupyKlientow>("Grupa", GRUPA_K, Form::wide);
     auto& discount = form.amount("Rabat", RABAT, "%");
     form.check(
-        discount, [&discount] { return discount.pobierzDana() <= 100; }, "Rabat nie może przekraczać 100%.");
+        discount, [&discount] { return discountAllowed(discount.pobierzDana()); }, std::string(discountAboveWhole));
     const auto& levels = settings().aCenySprzedazy;
     form.add<PoleZwijane>("Poziom cen", PREF_CENA, Form::wide, std::vector<std::string>(levels.begin(), levels.end()));
     form.add<PolePrzedstawicielaHandlowego>("Przedstawiciel", PRZED_HAND, Form::narrow);

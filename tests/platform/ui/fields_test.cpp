@@ -109,6 +109,28 @@ TEST_F(Fields, AmountsAreTypedWithACommaOrAPointWithinTheirFormat) {
     EXPECT_EQ(top().type("Cena", "-,125").value("Cena"), "-0,125");
 }
 
+TEST_F(Fields, ARefusedAmountIsPutBackAndHoldsBackTheButton) {
+    act([&] {
+        form->price.refusal = [](Decimal typed) -> std::optional<std::string> {
+            if (typed > 100) return "Za wysoka cena.";
+            return std::nullopt;
+        };
+    });
+    top().type("Cena", "50");
+    top().type("Cena", "150");
+    expectError("Za wysoka cena.");
+    EXPECT_EQ(top().value("Cena"), "50,00");
+    EXPECT_TRUE(top().focused("Cena"));
+
+    top().startTyping("Cena", "100").press("OK");
+    EXPECT_EQ(form->confirmed, 1);
+    top().startTyping("Cena", "100,01").press("OK");
+    expectError("Za wysoka cena.");
+    EXPECT_EQ(form->confirmed, 1);
+    EXPECT_EQ(form->changes, 2);
+    EXPECT_EQ(form->price.pobierzDana(), 100);
+}
+
 TEST_F(Fields, DatesAreTypedInShortAndAnImpossibleOneIsPutBack) {
     const std::pair<const char*, const char*> cases[] = {
         {"7.3.2025", "07.03.2025"}, {"29022024", "29.02.2024"}, {"29.02.2025", "29.02.2024"}, {"0105", "01.05.2024"},
