@@ -29,4 +29,8 @@ std::vector<const Table*> allTables() {
     };
 }
 
+std::vector<const Table*> yearlyTables() {
+    return {&obrotyd::table, &zamowd::table, &ofertad::table, &zaliczk::table};
+}
+
 }  // namespace sp

@@ -93,18 +93,12 @@ std::string agesInFilter(int bucket, const AgeThresholds& thresholds) {
     return bucket == bucketCount - 1 ? from : from + " do " + std::to_string(thresholds[bucket]);
 }
 
-std::string salePeriodText(const StockAgeRow& row) {
-    if (row.salePeriod <= 0) return "Brak";
-    return row.salePeriod == 1 ? "1 dzień" : std::to_string(row.salePeriod) + " dni";
+std::string salePeriodOf(const StockAgeRow& row) {
+    return salePeriodText(row.salePeriod);
 }
 
-std::string lastMovementText(const StockAgeRow& row) {
-    switch (row.daysSinceMovement) {
-        case 0: return "Dzisiaj";
-        case 1: return "Wczoraj";
-        case StockAgeRow::overAYear: return "Ponad rok temu";
-        default: return std::to_string(row.daysSinceMovement) + " dni temu";
-    }
+std::string lastMovementOf(const StockAgeRow& row) {
+    return lastMovementText(row.daysSinceMovement);
 }
 
 }  // namespace
@@ -134,10 +128,10 @@ void RaportTerminarzaTowarow::addColumns() {
         grid_.addColumn({"", 14, inBucket(bucket, quantity), {columnId(bucket, quantity), reportedQuantityDecimals()}});
         grid_.addColumn({"", 16, inBucket(bucket, value), {.id = columnId(bucket, value), .summed = true}});
     }
-    grid_.addColumn({"Normalny okres\nzbywania towaru", 11, salePeriodText, {.right = true}});
+    grid_.addColumn({"Normalny okres\nzbywania towaru", 11, salePeriodOf, {.right = true}});
     grid_.addColumn({"Ilość towaru\ntrudno zbywalnego", 14, slowPartCell(quantity), quantityColumn()});
     grid_.addColumn({"Wartość towaru\ntrudno zbywalnego", 14, slowPartCell(value), {.summed = true}});
-    grid_.addColumn({"Ostatni\nobrót towarem", 14, lastMovementText, {.right = true}});
+    grid_.addColumn({"Ostatni\nobrót towarem", 14, lastMovementOf, {.right = true}});
     grid_.addColumn({"Nazwa", 50, &StockAgeRow::name});
 }
 

@@ -5,6 +5,7 @@
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
 #include "platform/ui/dialogs.h"
+#include "platform/values/text.h"
 #include "reports/line_amounts.h"
 #include "suite/business/currency.h"
 #include "suite/business/stock.h"
@@ -80,6 +81,20 @@ AgeThresholds keptIncreasing(AgeThresholds thresholds, int changed) {
     }
     for (int i = changed - 1; i >= 0; --i) thresholds[i] = std::min(thresholds[i], thresholds[i + 1] - 1);
     return thresholds;
+}
+
+std::string salePeriodText(int days) {
+    if (days <= 0) return "   Brak   ";
+    return days == 1 ? "    1 dzień" : text::padLeft(std::to_string(days), 5) + " dni  ";
+}
+
+std::string lastMovementText(int days) {
+    switch (days) {
+        case 0: return "Dzisiaj";
+        case 1: return "Wczoraj";
+        case StockAgeRow::overAYear: return "Ponad rok temu";
+        default: return text::padLeft(std::to_string(days), 3) + " dni temu";
+    }
 }
 
 std::vector<StockAgeRow> stockAges(const std::string& warehouse, Date day, const AgeThresholds& thresholds) {

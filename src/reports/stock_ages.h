@@ -3,6 +3,7 @@
 // How long ago the stock was bought. It is taken to consist of the latest receipts.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/values/date.h"
@@ -37,6 +38,13 @@ struct StockAgeRow {
     bool slowMoving() const { return salePeriod > 0 && slow.quantity > 0; }
     bool easilySold() const { return salePeriod <= 0 || slow.quantity.isZero(); }
 };
+
+/// The sale period as its column shows it, padded so that the figures stand in line: "   45 dni  ", "    1 dzień",
+/// and "   Brak   " for none.
+std::string salePeriodText(int days);
+/// The days since the last movement as their column shows them: "Dzisiaj", "Wczoraj", "  8 dni temu" with the number
+/// in three places, and "Ponad rok temu".
+std::string lastMovementText(int days);
 
 /// In order of index. Only items that have stock today are listed, whatever the day; stock that no receipt covers is
 /// in no bucket.

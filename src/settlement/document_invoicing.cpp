@@ -171,6 +171,7 @@ void Fakturowanie::proposeTerms() {
     dataDostawy_.ustawDana(header_[header_[DATA_DOST].empty() ? DATA_DOK : DATA_DOST]);
     konta_.setApart(oFirma().CzyWVAT && header_[VOK]);
     if (const auto customer = findCustomer(header_[NAZWA_SKR])) proposeCustomersTerms(*customer);
+    proposeDueDateOfForm();
 }
 
 void Fakturowanie::proposeCustomersTerms(const Row& customer) {

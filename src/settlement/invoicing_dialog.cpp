@@ -40,6 +40,12 @@ void InvoicingDialog::loadCustomer() {
     }
 }
 
+void InvoicingDialog::proposeDueDateOfForm() {
+    if (header_[TERMIN].empty() && !formaPlatnosci_.brakWartosci()) {
+        termin_.ustawDana(formaPlatnosci_.obliczTerminZaplaty(data_.pobierzDana()));
+    }
+}
+
 void InvoicingDialog::placeAmounts(FormColumn& rows) {
     rows.add("Wartość faktury", wartosc_, amountWidth).disable();
     wartosc_.ustawDana(header_[WARTOSC_F]);

@@ -27,6 +27,9 @@ protected:
     /// The value and the amount paid.
     void placeAmounts(FormColumn& rows);
     void loadCustomer();
+    /// Where the document has no due date of its own, the proposed payment form's term counts from the invoice date,
+    /// as picking that form gives; a due date stored on the document stays.
+    void proposeDueDateOfForm();
 
     bool checkDateFilled();
     /// Asks whether to go on; a "no" puts the focus on the doubtful part of the date.

@@ -68,6 +68,7 @@ bool FakturowanieParagonu::init() {
     data_.ustawDana(header_[DATA_FAKT]);
     formaPlatnosci_.ustawDana(header_[ZAPLATA]);
     termin_.ustawDana(header_[TERMIN]);
+    proposeDueDateOfForm();
     konta_.konto.wczytaj(header_[KONTO], header_[BANK], header_[SWIFT]);
     transport_.ustawDana(header_[TRANSPORT]);
     zaplacono_.ustawDana(header_[WARTOSC_Z]);

@@ -101,6 +101,15 @@ TEST_F(OfferRegister, AnOrderIsMadeInTheChosenYearAndOpened) {
     EXPECT_EQ(order[UWAGI], "Z dowozem");
 }
 
+TEST_F(OfferRegister, AnOrderGoesIntoANextYearThatHoldsNothingButAnOrder) {
+    firm.document("ZO").on({2026, 2, 1});
+    derive("Zamówienie", "2026");
+    answerNo("otworzyć utworzony dokument ZO");
+
+    EXPECT_EQ(RokKsiegowy(), 2026);
+    EXPECT_EQ(firm.header({2026, "ZO", 0, 2})[DATA_DOK], Date(2026, 1, 1));
+}
+
 TEST_F(OfferRegister, AnOrderLeavesOutDeletedGoodsAndNamesThem) {
     remove(firm.goodsRow("STARA"));
     derive("Zamówienie");

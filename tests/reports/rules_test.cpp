@@ -78,6 +78,20 @@ TEST(AgeThresholds, TheOthersMakeWay) {
     EXPECT_EQ(keptIncreasing({30, 60, 20}, 2), (AgeThresholds{18, 19, 20}));
 }
 
+TEST(SlowMovingTexts, FiguresStandInLineInTheirColumns) {
+    const std::pair<int, const char*> salePeriods[] = {
+        {45, "   45 dni  "},    {1, "    1 dzień"}, {2, "    2 dni  "},
+        {12345, "12345 dni  "}, {0, "   Brak   "},  {-3, "   Brak   "},
+    };
+    for (const auto& [days, shown] : salePeriods) EXPECT_EQ(salePeriodText(days), shown) << days;
+
+    const std::pair<int, const char*> lastMovements[] = {
+        {0, "Dzisiaj"},       {1, "Wczoraj"},        {2, "  2 dni temu"},
+        {45, " 45 dni temu"}, {365, "365 dni temu"}, {StockAgeRow::overAYear, "Ponad rok temu"},
+    };
+    for (const auto& [days, shown] : lastMovements) EXPECT_EQ(lastMovementText(days), shown) << days;
+}
+
 using StockAges = FirmTest;
 
 TEST_F(StockAges, ProductsCountAsMadeAndAFullReturnCountsOnce) {

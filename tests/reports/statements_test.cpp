@@ -200,5 +200,15 @@ TEST_F(Statements, SlowMovingStockIsAgedByItsLatestReceipts) {
     EXPECT_EQ(report.grid().column("Indeks"), Texts{"KLEJ"});
 }
 
+TEST_F(Statements, SlowMovingTextsKeepTheirFiguresInLine) {
+    auto report = openWindow("RaportTerminarzaTowarow");
+    Texts shown;
+    for (int row = 0; row < report.grid().rowCount(); ++row) {
+        shown.push_back(report.grid().paddedCell(row, "Normalny okres zbywania towaru") + "|" +
+                        report.grid().paddedCell(row, "Ostatni obrót towarem"));
+    }
+    EXPECT_EQ(shown, (Texts{"   45 dni  |Dzisiaj", "   Brak   |  8 dni temu"}));
+}
+
 }  // namespace
 }  // namespace sp::test

@@ -95,6 +95,36 @@ TEST_F(Invoicing, ACashSaleIsStoredLessItsChangeAndPaidIntoTheTill) {
     EXPECT_EQ(cash[kasa::KWOTA], 123);
 }
 
+TEST_F(Invoicing, TheProposedPaymentFormSetsTheDueDateUnlessTheDocumentHasOne) {
+    changeFirm([](CompanySettings& own) { own.domyslnaFormaPlatnosci = "Przelew 7 dni"; });
+    const struct {
+        DocumentKey key;
+        const char* form;
+        const char* due;
+    } cases[] = {
+        {sale().due({}), "Przelew 14 dni", "01.04.2025"},
+        {sale().due({}).set(ZAPLATA, ""), "Przelew 7 dni", "25.03.2025"},
+        {sale().due({2025, 3, 20}), "Przelew 14 dni", "20.03.2025"},
+    };
+    for (const auto& each : cases) {
+        Screen dialog = invoice(each.key);
+        EXPECT_EQ(dialog.value("Forma płatności"), each.form);
+        EXPECT_EQ(dialog.value("Termin zapłaty"), each.due);
+        EXPECT_EQ(dialog.value("Zapłacono"), "0,00");
+        dialog.press("Anuluj");
+    }
+
+    changeFirm([](CompanySettings& own) { own.domyslnaFormaPlatnosci.clear(); });
+    firm.customer("BETA").set(klient::ZAPLATA, "Przelew 30 dni");
+    const DocumentKey key =
+        firm.document("WZ", "BETA").line("DESKA", 1, 100).awaitingInvoice().set(ZAPLATA, "").due({});
+    invoice(key).press("OK");
+    answerNo(printInvoice);
+    answerNo(enterTransfer);
+    EXPECT_EQ(std::tuple(firm.header(key)[ZAPLATA], firm.header(key)[TERMIN]),
+              std::tuple("Przelew 30 dni", Date(2025, 4, 17)));
+}
+
 TEST_F(Invoicing, WrongTermsLeaveTheDialogOpenAndTheHeaderAlone) {
     document().invoiced();
     const DocumentKey key = sale().set(ZAPLATA, "");
@@ -279,6 +309,16 @@ TEST_F(Invoicing, AnInvoiceForAReceiptStaysNearTheSaleAndTakesAFreeNumber) {
     confirm();
     answerNo(printInvoice);
     EXPECT_EQ(firm.header(key)[FAKTURA], "1/2025");
+}
+
+TEST_F(Invoicing, AnInvoiceForAReceiptFallsDueByTheReceiptsPaymentForm) {
+    const DocumentKey key = soldOnReceipt().on({2025, 3, 10}).set(ZAPLATA, "Przelew 14 dni").due({});
+    EXPECT_EQ(invoiceReceipt(key).value("Termin zapłaty"), "24.03.2025");
+    top().press("Anuluj");
+
+    const DocumentKey due = soldOnReceipt().on({2025, 3, 10}).set(ZAPLATA, "Przelew 14 dni").due({2025, 3, 11});
+    EXPECT_EQ(invoiceReceipt(due).value("Termin zapłaty"), "11.03.2025");
+    top().press("Anuluj");
 }
 
 // The invoice takes the receipt's place in the header until it is cancelled and gives the receipt back.

@@ -32,8 +32,10 @@ public:
     int rowCount() const;
     int position() const;
     Texts headings() const;
-    /// A tick reads "x". A row below 0 counts from the end.
+    /// A tick reads "x". A row below 0 counts from the end. The blanks around the text are left out.
     std::string cell(int row, std::string_view heading) const;
+    /// The cell's text whole, with the blanks that place it in its column.
+    std::string paddedCell(int row, std::string_view heading) const;
     Texts column(std::string_view heading) const;
     /// The current row's cell.
     std::string current(std::string_view heading) const;

@@ -1,5 +1,7 @@
 #include "platform/storage/query.h"
 
+#include <set>
+
 #include "platform/storage/engine/cursor_source.h"
 
 namespace sp {
@@ -155,6 +157,15 @@ int Query::nextFree(const Field<int>& field) const {
     }
     const auto highest = orderBy({field}).last();
     return highest ? (*highest)[field] + 1 : 1;
+}
+
+std::vector<int> yearsHeld(const Table& table, const Field<int>& year) {
+    std::set<int> years;
+    // One seek a year, rather than a walk through all the rows.
+    const Query byYear = from(table).orderBy({year}).only({year});
+    for (auto row = byYear.first(); row; row = byYear.where(year > (*row)[year]).first()) years.insert((*row)[year]);
+    for (const int folder : Session::current().backend().yearFolders(table)) years.insert(folder);
+    return {years.begin(), years.end()};
 }
 
 }  // namespace sp

@@ -172,6 +172,10 @@ private:
     std::shared_ptr<const Data> data_;
 };
 
+/// The years of the table's rows, told by the field, each once and in order. On DBF a table that lies in a folder per
+/// year also holds every year whose folder has its file, though no row be left in it.
+std::vector<int> yearsHeld(const Table& table, const Field<int>& year);
+
 inline Query from(const Table& table) {
     return Query(table);
 }

@@ -2,8 +2,9 @@
 
 #include <set>
 
-#include "data/document_tables.h"
+#include "data/document_fields.h"
 #include "data/settings.h"
+#include "data/tables.h"
 #include "platform/storage/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/window.h"
@@ -40,11 +41,10 @@ private:
 }  // namespace
 
 std::vector<int> DaneRoczne::DostepneLata() {
-    using obrotyd::ROK;
     std::set<int> years = {RokKsiegowy(), today().year()};
-    const Query byYear = from(obrotyd::table).orderBy({ROK}).only({ROK});
-    for (auto header = byYear.first(); header; header = byYear.where(ROK > (*header)[ROK]).first()) {
-        years.insert((*header)[ROK]);
+    for (const Table* table : yearlyTables()) {
+        const std::vector<int> held = yearsHeld(*table, document_key::ROK);
+        years.insert(held.begin(), held.end());
     }
     return {years.begin(), years.end()};
 }

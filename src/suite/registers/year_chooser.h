@@ -5,7 +5,8 @@
 
 namespace sp::DaneRoczne {
 
-/// The years that have documents, the accounting year and today's, from the earliest.
+/// The years that the firm holds anything of (documents, orders, offers, advances), the accounting year and today's,
+/// from the earliest. Every choice of a year offers these.
 std::vector<int> DostepneLata();
 
 /// Asks in which accounting year a new document is to be made: the dialog "Wybór roku" with the drop-down "Rok", "OK"

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/order_tables.h"
 #include "data/register_tables.h"
 #include "suite/registers/attachments.h"
 #include "suite/registers/customers.h"
@@ -138,6 +139,24 @@ TEST_F(Registers, TheYearChooserStartsAtTheAccountingYear) {
     EXPECT_THAT(window("Wybór roku").screenshot("year_chooser").items("Rok"), ElementsAre("2024", "2025"));
     top().choose("Rok", "2025").press("OK");
     EXPECT_EQ(chosen, 2025);
+}
+
+TEST_F(Registers, AYearIsOfferedForAnythingThatTheFirmHoldsOfIt) {
+    firm.document("ZO").on({2027, 1, 10});
+    firm.document("OF").on({2023, 6, 1});
+    Row advance(zaliczk::table);
+    DocumentKey{2021, "ZO", 0, 1}.writeTo(advance);
+    append(advance);
+    // On DBF the documents of a year lie in its folder, which stays when they are gone.
+    remove(firm.header(firm.document("WZ").on({2022, 5, 1})));
+
+    const std::vector<int> heldOnBoth = {2021, 2023, 2025, 2027};
+    const std::vector<int> inFolders = {2021, 2022, 2023, 2025, 2027};
+    EXPECT_EQ(DaneRoczne::DostepneLata(), xdlIsSqlTable() ? heldOnBoth : inFolders);
+
+    act([] { DaneRoczne::WybierzRok([](int) {}); });
+    EXPECT_THAT(window("Wybór roku").items("Rok"), ElementsAre("2025", "2027"));
+    top().press("Anuluj");
 }
 
 }  // namespace

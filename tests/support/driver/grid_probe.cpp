@@ -65,11 +65,12 @@ struct GridProbe::Table {
         test::click(view->viewport(), view->visualRect(cell).intersected(view->viewport()->rect()).center());
     }
 
-    static std::string textOf(const QModelIndex& cell) {
+    static std::string paddedTextOf(const QModelIndex& cell) {
         const QVariant tick = cell.data(Qt::CheckStateRole);
         if (tick.isValid()) return tick.toInt() == Qt::Checked ? "x" : "";
-        return text::trimRight(qt::fromQt(cell.data().toString()));
+        return qt::fromQt(cell.data().toString());
     }
+    static std::string textOf(const QModelIndex& cell) { return text::trim(paddedTextOf(cell)); }
 };
 
 GridProbe::Table GridProbe::table() const {
@@ -106,6 +107,11 @@ Texts GridProbe::headings() const {
 std::string GridProbe::cell(int row, std::string_view heading) const {
     const Table grid = table();
     return ask([cell = grid.index(row, grid.column(heading))] { return Table::textOf(cell); });
+}
+
+std::string GridProbe::paddedCell(int row, std::string_view heading) const {
+    const Table grid = table();
+    return ask([cell = grid.index(row, grid.column(heading))] { return Table::paddedTextOf(cell); });
 }
 
 Texts GridProbe::column(std::string_view heading) const {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/storage/dbf/journal.h"
+#include "platform/storage/dbf/layout.h"
 #include "platform/storage/dbf/lock_file.h"
 #include "platform/storage/dbf/rebuild.h"
 
@@ -52,6 +53,16 @@ public:
 
     bool onServer() const override { return false; }
     const Dialect& dialect() const override { return Sqlite::dialect(); }
+
+    std::vector<int> yearFolders(const Table& table) override {
+        std::vector<int> years;
+        if (!table.declaration().folderPerYear) return years;
+        for (const int year : storage::yearFolders(folder_)) {
+            std::error_code missing;
+            if (fs::exists(folder_ / fileOf(table.name(), year), missing)) years.push_back(year);
+        }
+        return years;
+    }
 
     void select(const Statement& statement, const Reader& reader, bool) override {
         refuseIfAborted();

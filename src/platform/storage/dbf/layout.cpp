@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <sstream>
+
+#include "platform/values/failure.h"
 
 namespace sp::storage {
 
@@ -33,6 +37,20 @@ Layout::Layout(std::string description) : description_(std::move(description)) {
 
 std::string fileOf(std::string_view table, std::optional<std::int64_t> year) {
     return year ? fmt::format("{}/{}.dbf", *year, table) : fmt::format("{}.dbf", table);
+}
+
+std::vector<int> yearFolders(const std::filesystem::path& folder) {
+    std::vector<int> years;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        int year = 0;
+        std::from_chars(name.data(), name.data() + name.size(), year);
+        if (name == std::to_string(year) && entry.is_directory()) years.push_back(year);
+    }
+    if (error) throw Failure(fmt::format("Nie można odczytać folderu {}.", folder.string()));
+    std::ranges::sort(years);
+    return years;
 }
 
 }  // namespace sp::storage

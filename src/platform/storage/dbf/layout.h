@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/storage/engine/cell.h"
 
 namespace sp::storage {
@@ -27,5 +29,8 @@ private:
 
 /// The path of a table's DBF file within the data folder.
 std::string fileOf(std::string_view table, std::optional<std::int64_t> year);
+
+/// The folders within the data folder that are named by a year, in order.
+std::vector<int> yearFolders(const std::filesystem::path& folder);
 
 }  // namespace sp::storage

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "platform/storage/dbf/dbf_file.h"
 #include "platform/storage/dbf/layout.h"
@@ -38,20 +37,6 @@ std::string definitionOf(const Table& table) {
     }
     for (const Order& order : table.declaration().orders) definition += createIndex(table, order);
     return definition;
-}
-
-std::vector<int> yearFolders(const fs::path& folder) {
-    std::vector<int> years;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename();
-        int year = 0;
-        std::from_chars(name.data(), name.data() + name.size(), year);
-        if (name == std::to_string(year) && entry.is_directory()) years.push_back(year);
-    }
-    if (error) throw Failure(fmt::format("Nie można odczytać folderu {}.", folder.string()));
-    std::ranges::sort(years);
-    return years;
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ public:
     virtual bool update(const Table& table, RowId id, std::span<const Change> changes) = 0;
     virtual std::int64_t remove(const Table& table, std::span<const RowId> ids) = 0;
 
+    /// The years whose folder holds the file of a table that lies in a folder per year, rows or none.
+    virtual std::vector<int> yearFolders(const Table&) { return {}; }
+
     /// False when another workstation is in the way for longer than `wait`.
     virtual bool changeLock(std::uint64_t key, LockLevel from, LockLevel to, std::chrono::milliseconds wait) = 0;
     /// Grows whenever all locks were lost, with the connection.
