@@ -16,15 +16,11 @@ namespace {
 
 using namespace obrotyd;
 
-struct Outcome {
-    std::string number;
-    std::string text;
-};
-
 class Summary : public OknoModalne {
 public:
-    explicit Summary(std::vector<Outcome> outcomes) : OknoModalne("Podsumowanie księgowania", {780, 480}) {
-        grid_.setColumns({{"Numer dokumentu", 17, &Outcome::number}, {"Efekt księgowania", 120, &Outcome::text}});
+    explicit Summary(std::vector<PostingOutcome> outcomes) : OknoModalne("Podsumowanie księgowania", {780, 480}) {
+        grid_.setColumns(
+            {{"Numer dokumentu", 17, &PostingOutcome::number}, {"Efekt księgowania", 120, &PostingOutcome::text}});
         grid_.setRows(std::move(outcomes));
     }
 
@@ -36,7 +32,7 @@ private:
         return true;
     }
 
-    Przegladarka<Outcome> grid_;
+    Przegladarka<PostingOutcome> grid_;
 };
 
 /// What the rule lacks, as the warning words it; empty for a complete one.
@@ -75,7 +71,25 @@ bool confirmRun(const std::string& missing) {
         "Księgowanie dokumentów odbędzie się na podstawie wprowadzonych reguł księgowania.");
 }
 
-Outcome postQuietly(const DocumentKey& key, const PostingRules& rules) {
+std::vector<PostingOutcome> postAll(const Query& documents, const PostingRules& rules) {
+    std::vector<DocumentKey> keys;
+    for (const Row& header : documents.only({ROK, SYMBOL, MIESIAC, NUMER}).rows()) {
+        keys.push_back(DocumentKey::of(header));
+    }
+
+    OknoPostepu progress(std::ssize(keys), "Trwa księgowanie dokumentów");
+    const StepBatch batch;
+    std::vector<PostingOutcome> outcomes;
+    for (const DocumentKey& key : keys) {
+        outcomes.push_back(postInBatch(key, rules));
+        progress.zrob();
+    }
+    return outcomes;
+}
+
+}  // namespace
+
+PostingOutcome postInBatch(const DocumentKey& key, const PostingRules& rules) {
     const std::string number = key.fullNumber();
     KsiegowanieDokumentuSpichrzu posting(key, {}, true, "Księgowanie dokumentu " + number);
     posting.reguly = &rules;
@@ -86,24 +100,6 @@ Outcome postQuietly(const DocumentKey& key, const PostingRules& rules) {
     }
     return {number, posting.cRezultat};
 }
-
-std::vector<Outcome> postAll(const Query& documents, const PostingRules& rules) {
-    std::vector<DocumentKey> keys;
-    for (const Row& header : documents.only({ROK, SYMBOL, MIESIAC, NUMER}).rows()) {
-        keys.push_back(DocumentKey::of(header));
-    }
-
-    OknoPostepu progress(std::ssize(keys), "Trwa księgowanie dokumentów");
-    const StepBatch batch;
-    std::vector<Outcome> outcomes;
-    for (const DocumentKey& key : keys) {
-        outcomes.push_back(postQuietly(key, rules));
-        progress.zrob();
-    }
-    return outcomes;
-}
-
-}  // namespace
 
 PlanKsiegowania::PlanKsiegowania() : PlanDokumentow("Księgowanie dokumentów spichrzowych") {}
 
@@ -147,7 +143,7 @@ void PlanKsiegowania::ksiegujWszystko() {
     const Query documents = przegladarka_.query();
     if (!confirmRun(missingRules(rules, documents))) return;
 
-    std::vector<Outcome> outcomes = postAll(documents, rules);
+    std::vector<PostingOutcome> outcomes = postAll(documents, rules);
     if (!outcomes.empty()) open<Summary>(std::move(outcomes));
 }
 

@@ -4,6 +4,18 @@
 
 namespace sp {
 
+class PostingRules;
+
+/// What came of posting one document, as the summary of a run shows it.
+struct PostingOutcome {
+    std::string number;
+    std::string text;
+};
+
+/// Posts one document as a run of "Wszystko" does: asking nothing, by the rules that the run has read. Hold a
+/// `StepBatch` around a run of many.
+PostingOutcome postInBatch(const DocumentKey& key, const PostingRules& rules);
+
 /// The invoiced documents that are not posted yet, to be posted one by one or all in one run.
 class PlanKsiegowania : public PlanDokumentow {
 public:

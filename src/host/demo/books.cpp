@@ -4,10 +4,12 @@
 #include "data/customer_tables.h"
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
+#include "data/ledger_tables.h"
 #include "data/lookups.h"
 #include "platform/storage/storage.h"
 #include "suite/business/document_values.h"
 #include "suite/business/invoice_number.h"
+#include "suite/fiscal/fiscal_window.h"
 
 namespace sp::demo {
 namespace {
@@ -26,7 +28,9 @@ void addUp(Document& document) {
     header[header::WARTOSC_D] = totals.net;
     if (&header.table() != &obrotyd::table) return;
     header[obrotyd::WARTOSC_F] = totals.gross;
-    const bool paidAtOnce = header[obrotyd::TERMIN] == header[obrotyd::DATA_DOK];
+    // A pro forma asks for a payment, and records none.
+    const bool paidAtOnce = header[obrotyd::TERMIN] == header[obrotyd::DATA_DOK] &&
+                            !DocumentKey::of(header).symbol.in(symbols::proFormaInvoices);
     if (paidAtOnce && !header[obrotyd::FAKTURA].empty()) header[obrotyd::WARTOSC_Z] = totals.gross;
 }
 
@@ -102,10 +106,24 @@ void Books::settle(Document& document, int series) {
     header[DATA_FAKT] = date;
 }
 
+void Books::printReceipt(Document& document) {
+    using namespace obrotyd;
+    Row& header = document.header;
+    document.fiscalNumber = ++fiscalReceipts_;
+    header[LPARA] = header[LFISK] = header[FAKTURA_DN] = true;
+    header[FAKTURA] = "F" + std::to_string(document.fiscalNumber) + "/" + std::to_string(header[DATA_DOK].year());
+    header[DATA_FAKT] = header[DATA_DOK];
+}
+
 void Books::store() {
     std::map<std::string_view, std::vector<Row>> tables;
     for (Document& document : documents_) {
         addUp(document);
+        if (document.fiscalNumber != 0) {
+            const Row& header = document.header;
+            tables[fiskal::table.name()].push_back(paragonWDzienniku(
+                header, document.lines, header[obrotyd::ZAPLATA], document.fiscalNumber, header[obrotyd::DATA_FAKT]));
+        }
         for (Row& line : document.lines) tables[line.table().name()].push_back(std::move(line));
         tables[document.header.table().name()].push_back(std::move(document.header));
     }

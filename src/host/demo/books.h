@@ -10,6 +10,8 @@ namespace sp::demo {
 struct Document {
     Row header;
     std::vector<Row> lines;
+    /// Of a receipt from the fiscal printer, its number in the printer's journal.
+    int fiscalNumber = 0;
 };
 
 /// Writes documents in bulk. It numbers them, adds them up, and moves the stock of the goods rows that it is handed.
@@ -22,6 +24,8 @@ public:
     Document& takeBack(Document& corrected, Date date, Row& goods);
     /// Gives the next invoice or receipt number of an `invoice_series`.
     void settle(Document& document, int series);
+    /// Settles the sale by a receipt from the fiscal printer, numbered as the printer numbers it.
+    void printReceipt(Document& document);
 
     int journalLines() const { return journalLines_; }
     std::size_t pending() const { return documents_.size(); }
@@ -31,6 +35,7 @@ private:
     std::deque<Document> documents_;
     std::map<std::pair<int, Symbol>, int> numbers_;
     std::map<std::pair<int, int>, int> invoiceNumbers_;
+    int fiscalReceipts_ = 0;
     int journalLines_ = 0;
 };
 

@@ -88,13 +88,31 @@ std::string taxNumber(Dice& dice) {
     }
 }
 
+/// The catalogue's cost of the item and its markup over the first price level: the first throws of its dice.
+struct Pricing {
+    Decimal cost;
+    int markup;
+};
+
+Pricing priced(Dice& dice, const Family& family, int variant) {
+    const Decimal cost = Decimal::fromScaled(family.cost * (100 + 45 * variant + dice.below(20)) / 100, 2);
+    return {cost, 5 * dice.between(5, 9)};
+}
+
+const Family& familyOf(std::span<const Family> range, int number) {
+    return range[number % std::ssize(range)];
+}
+
+int variantOf(std::span<const Family> range, int number) {
+    return number / static_cast<int>(std::ssize(range)) % 5;
+}
+
 Row inventItem(std::span<const Family> range, int number) {
     using namespace towar;
     Dice dice(number);
-    const int count = static_cast<int>(range.size());
-    const Family& family = range[number % count];
-    const int model = number / count;
-    const int variant = model % 5;
+    const Family& family = familyOf(range, number);
+    const int model = number / static_cast<int>(std::ssize(range));
+    const int variant = variantOf(range, number);
     const int make = model / 5 % std::ssize(makes);
     const int series = model / 5 / std::ssize(makes);
     const bool goods = range.data() == families;
@@ -108,14 +126,13 @@ Row inventItem(std::span<const Family> range, int number) {
     item[TOWAR] = goods;
     item[STAWKAVAT] = family.vat;
 
-    const Decimal cost = Decimal::fromScaled(family.cost * (100 + 45 * variant + dice.below(20)) / 100, 2);
-    const int markup = 5 * dice.between(5, 9);
+    // The firm does not price by markup, so its items keep none: the catalogue's markup only sets their prices.
+    const auto [cost, markup] = priced(dice, family, variant);
     for (int level = 0; level < 4; ++level)
         item[salePrices[level]] = zaokraglij(cost * (100 + markup - 4 * level) / 100, 2);
     if (!goods) return item;
 
     item[CENA_ZAK] = cost;
-    item[MARZA] = markup;
     item[MINIM] = 5 * dice.below(5);
     item[LIMIT] = 30 * dice.between(1, 6);
     item[WAGA] = Decimal::fromScaled(dice.between(1, 90), 1);
@@ -127,6 +144,11 @@ Row inventItem(std::span<const Family> range, int number) {
 
 Row inventGoods(int number) {
     return inventItem(families, number);
+}
+
+int markupOfGoods(int number) {
+    Dice dice(number);
+    return priced(dice, familyOf(families, number), variantOf(families, number)).markup;
 }
 
 Row inventService(int number) {
@@ -154,6 +176,8 @@ Row inventCustomer(int number) {
     customer[ZAPLATA] = dice.chance(25) ? "Gotówka" : "Przelew 14 dni";
     if (dice.chance(30)) customer[GRUPA_K] = dice.pick(customerGroups);
     if (dice.chance(20)) customer[RABAT] = dice.between(2, 8);
+    customer[KONTO] = digits(dice.between(10, 99), 2);
+    for (int group = 0; group < 6; ++group) customer[KONTO] += " " + digits(dice.below(10'000), 4);
     return customer;
 }
 

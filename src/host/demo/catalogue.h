@@ -10,6 +10,8 @@ namespace sp::demo {
 Row inventGoods(int number);
 Row inventService(int number);
 Row inventCustomer(int number);
+/// The markup over the usual purchase price at which the catalogue prices the goods of that number.
+int markupOfGoods(int number);
 
 inline constexpr const char* customerGroups[] = {"Wykonawcy", "Hurtownie"};
 

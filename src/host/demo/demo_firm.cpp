@@ -12,11 +12,14 @@
 #include "data/production_tables.h"
 #include "data/register_tables.h"
 #include "data/settings.h"
+#include "goods/special_goods.h"
+#include "host/demo/accounts.h"
 #include "host/demo/catalogue.h"
 #include "host/demo/history.h"
 #include "host/first_start.h"
 #include "platform/storage/storage.h"
 #include "platform/values/text.h"
+#include "posting/hand_over.h"
 
 namespace sp {
 namespace {
@@ -41,6 +44,31 @@ void describeFirm(CompanySettings& company) {
     company.email = "biuro@podsosna.example";
     company.domyslnaFormaPlatnosci = "Przelew 14 dni";
     company.domyslnaFormaPlatnosciParagon = "Gotówka";
+    company.sposobKsiegowaniaWSpichrzu = posting_method::ledger;
+    company.sposobRozrachunkowWSpichrzu = settlement_method::withEntry;
+    company.ksiegowanieAutomatyczne = true;
+}
+
+/// Easter Sunday, by the Gregorian computus.
+Date easter(int year) {
+    const int a = year % 19;
+    const int b = year / 100;
+    const int c = year % 100;
+    const int h = (19 * a + b - b / 4 - (b - (b + 8) / 25 + 1) / 3 + 15) % 30;
+    const int l = (32 + 2 * (b % 4) + 2 * (c / 4) - h - c % 4) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    return {year, (h + l - 7 * m + 114) / 31, (h + l - 7 * m + 114) % 31 + 1};
+}
+
+/// Not a weekend nor a public holiday, so the central bank publishes its rates.
+bool workingDay(Date day) {
+    if (day.weekday() > 5) return false;
+    const int year = day.year();
+    const Date holidays[] = {{year, 1, 1},   {year, 1, 6},     {year, 5, 1},     {year, 5, 3},
+                             {year, 8, 15},  {year, 11, 1},    {year, 11, 11},   {year, 12, 25},
+                             {year, 12, 26}, easter(year) + 1, easter(year) + 60};
+    if (std::ranges::find(holidays, day) != std::end(holidays)) return false;
+    return year < 2025 || day != Date(year, 12, 24);
 }
 
 std::string addWarehouse(const char* code, const char* name) {
@@ -125,9 +153,11 @@ void storeIndividualPrices(const Registers& registers) {
     appendAll(prices);
 }
 
+constexpr char firmAccount[] = "61 1090 1014 0000 0712 1981 2874";
+
 void storeMoneyMatters() {
     Row account(kontab::table);
-    account[kontab::KONTO] = "61 1090 1014 0000 0712 1981 2874";
+    account[kontab::KONTO] = firmAccount;
     account[kontab::BANK] = "Bank Spółdzielczy Nad Nettą";
     account[kontab::DOMYSLNE] = true;
     append(account);
@@ -138,9 +168,15 @@ void storeMoneyMatters() {
         euro[waluty::NAZWA] = "euro";
         append(euro);
     }
+    // Each working day has its table, numbered within the year.
     demo::Dice dice(4);
-    for (Date day = today() - 30; day <= today(); day = day + 1) {
-        const int table = day - pierwszyDzienRoku(day.year()) + 1;
+    const Date first = today() - 30;
+    int table = 0;
+    for (Date day = pierwszyDzienRoku(first.year()); day <= today(); day = day + 1) {
+        if (day.day() == 1 && day.month() == 1) table = 0;
+        if (!workingDay(day)) continue;
+        ++table;
+        if (day < first) continue;
         Row rate(kursy::table);
         rate[kursy::WALUTA] = "EUR";
         rate[kursy::TABELA_D] = day;
@@ -148,6 +184,21 @@ void storeMoneyMatters() {
         rate[kursy::KURS] = Decimal::fromScaled(dice.between(42500, 43200), 4);
         append(rate);
     }
+}
+
+/// The service on which advances are invoiced, bound as the program asks on the first use of one.
+void storeAdvanceService(const std::string& warehouse) {
+    const GoodsKey key(warehouse, "ZALICZKA");
+    Row service(towar::table);
+    key.writeTo(service);
+    service[towar::NAZWA] = "Zaliczka";
+    service[towar::JM] = "szt.";
+    service[towar::STAWKAVAT] = vat_code::standard;
+    append(service);
+    Row binding(towars::table);
+    binding[towars::FUNKCJA] = std::string(PlanTowarowSpecjalnych::zaliczka);
+    key.writeTo(binding);
+    append(binding);
 }
 
 }  // namespace
@@ -159,6 +210,7 @@ bool fillWithDemoFirm(DemoSize size) {
     // The small firm is what a user sees, so it arrives whole or not at all; the large one is too big for that.
     std::optional<Transaction> whole;
     if (size == DemoSize::Small) whole.emplace();
+    changeFirm(describeFirm);
     const int scale = static_cast<int>(size);
     Registers registers = inventRegisters(scale);
     demo::History(registers, scale).play();
@@ -167,12 +219,16 @@ bool fillWithDemoFirm(DemoSize size) {
     appendAll(registers.customers);
     for (const std::vector<Row>& goods : registers.warehouses) appendAll(goods);
     appendAll(registers.services);
+    storeAdvanceService(registers.services.front()[towar::SPICHRZ]);
     storeNorms(registers);
     storeIndividualPrices(registers);
     storeMoneyMatters();
+    demo::openTheBooks(today().year() - 4);
     rest.commit();
+
+    demo::catchUpWithPosting(!whole);
+    demo::recordPayments(firmAccount);
     if (whole) whole->commit();
-    changeFirm(describeFirm);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
 #include "data/order_tables.h"
+#include "host/demo/catalogue.h"
 #include "suite/business/vat.h"
 
 namespace sp::demo {
@@ -16,8 +17,6 @@ namespace {
 constexpr int linesToADocument = 5;
 constexpr int linesToAnOpeningBalance = 20;
 constexpr std::size_t documentsToAWrite = 2000;
-/// The accountant is this many days behind.
-constexpr int unpostedDays = 45;
 
 }  // namespace
 
@@ -88,7 +87,11 @@ void History::sale() {
         document.header[obrotyd::STAN] = posting_state::notPosted;
         lastSale_ = {};
     } else {
-        books_.settle(document, retail ? invoice_series::receipts : invoice_series::sales);
+        if (retail) {
+            books_.printReceipt(document);
+        } else {
+            books_.settle(document, invoice_series::sales);
+        }
         book(document);
     }
 }
@@ -97,15 +100,16 @@ void History::purchase() {
     Document& document = open("PZ", supplier());
     std::vector<Row>& goods = warehouse();
     for (int count = lineCount(); count > 0; --count) {
-        Row* item = &goods[dice_.favouring(std::ssize(goods))];
+        int place = dice_.favouring(std::ssize(goods));
         for (int look = 0; look < 4; ++look) {
-            Row& other = goods[dice_.favouring(std::ssize(goods))];
-            if (other[towar::STAN] < (*item)[towar::STAN]) item = &other;
+            const int other = dice_.favouring(std::ssize(goods));
+            if (goods[other][towar::STAN] < goods[place][towar::STAN]) place = other;
         }
-        const Decimal usual = salePrice(*item) / (100 + (*item)[towar::MARZA]);
+        Row& item = goods[place];
+        const Decimal usual = salePrice(item) / (100 + markupOfGoods(place));
         const Decimal price = zaokraglij(usual * dice_.between(96, 104), 2);
-        books_.addLine(document, *item, 10 * dice_.between(2, 6), price);
-        if (document.lines.size() == 1) lastPurchase_ = {&document, item};
+        books_.addLine(document, item, 10 * dice_.between(2, 6), price);
+        if (document.lines.size() == 1) lastPurchase_ = {&document, &item};
     }
     Row& header = document.header;
     header[obrotyd::LFAKT] = true;
@@ -225,8 +229,9 @@ Document& History::open(const Symbol& symbol, const Row& customer) {
     return books_.open(symbol, day_, customer);
 }
 
+/// It waits for the accountant, who posts it later.
 void History::book(Document& document) {
-    document.header[obrotyd::STAN] = today() - day_ > unpostedDays ? posting_state::posted : posting_state::notPosted;
+    document.header[obrotyd::STAN] = posting_state::notPosted;
 }
 
 /// About the average that is still needed, and for the last document exactly what is missing.

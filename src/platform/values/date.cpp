@@ -74,6 +74,10 @@ int Date::day() const {
     return empty() ? 0 : static_cast<int>(static_cast<unsigned>(calendarDay(days_).day()));
 }
 
+int Date::weekday() const {
+    return empty() ? 0 : static_cast<int>(chrono::weekday(dayZero + chrono::days{days_}).iso_encoding());
+}
+
 std::string Date::toString() const {
     return empty() ? "" : fmt::format("{:02}.{:02}.{:04}", day(), month(), year());
 }

@@ -22,6 +22,8 @@ public:
     int year() const;
     int month() const;
     int day() const;
+    /// 1 for Monday to 7 for Sunday; 0 when empty.
+    int weekday() const;
 
     /// "dd.mm.yyyy", as users read it; "" when empty.
     std::string toString() const;

@@ -37,8 +37,7 @@ struct Receipt {
     Decimal gross;
 };
 
-Receipt receiptOf(const Row& header) {
-    const std::vector<Row> lines = linesOf(DocumentKey::of(header)).all();
+Receipt receiptOf(const Row& header, const std::vector<Row>& lines) {
     const DocumentTotals totals = FunkcjeSpichrzu::sumyDokumentu(header, lines);
     const std::string& currency = header[obrotyd::WALUTA];
 
@@ -54,19 +53,13 @@ Receipt receiptOf(const Row& header) {
     return {text::join(rows, lineEnd), totals.gross};
 }
 
+Receipt receiptOf(const Row& header) {
+    return receiptOf(header, linesOf(DocumentKey::of(header)).all());
+}
+
 Row writeToJournal(const Row& header, const std::string& paymentForm) {
-    using namespace fiskal;
-    const Receipt receipt = receiptOf(header);
-    Row entry(table);
-    entry[NUMER] = from(table).nextFree(NUMER);
-    entry[DATA] = today();
-    entry[PARAGON] = "F" + std::to_string(entry[NUMER]) + "/" + std::to_string(entry[DATA].year());
-    entry[DOKUMENT] = DocumentKey::of(header).fullNumber();
-    entry[BRUTTO] = receipt.gross;
-    std::vector<std::string> rows = {"SYMULACJA - TO NIE JEST PARAGON FISKALNY",
-                                     entry[PARAGON] + " z dnia " + entry[DATA].toString(), receipt.body};
-    if (!paymentForm.empty()) rows.push_back("Forma płatności: " + paymentForm);
-    entry[TRESC] = text::join(rows, lineEnd);
+    Row entry = paragonWDzienniku(header, linesOf(DocumentKey::of(header)).all(), paymentForm,
+                                  from(fiskal::table).nextFree(fiskal::NUMER), today());
     return append(entry);
 }
 
@@ -99,6 +92,23 @@ void showReceipt(const Row& entry) {
 }
 
 }  // namespace
+
+Row paragonWDzienniku(const Row& header, const std::vector<Row>& lines, std::string_view paymentForm, int number,
+                      Date day) {
+    using namespace fiskal;
+    const Receipt receipt = receiptOf(header, lines);
+    Row entry(table);
+    entry[NUMER] = number;
+    entry[DATA] = day;
+    entry[PARAGON] = "F" + std::to_string(number) + "/" + std::to_string(day.year());
+    entry[DOKUMENT] = DocumentKey::of(header).fullNumber();
+    entry[BRUTTO] = receipt.gross;
+    std::vector<std::string> rows = {"SYMULACJA - TO NIE JEST PARAGON FISKALNY",
+                                     entry[PARAGON] + " z dnia " + day.toString(), receipt.body};
+    if (!paymentForm.empty()) rows.push_back("Forma płatności: " + std::string(paymentForm));
+    entry[TRESC] = text::join(rows, lineEnd);
+    return entry;
+}
 
 const Kartoteka& fiscalJournal() {
     using namespace fiskal;

@@ -10,6 +10,10 @@ struct Kartoteka;
 /// The journal of receipts.
 const Kartoteka& fiscalJournal();
 
+/// The receipt of the sale as the printer prints it, under the printer's `number`, for the journal; not stored yet.
+Row paragonWDzienniku(const Row& header, const std::vector<Row>& lines, std::string_view paymentForm, int number,
+                      Date day);
+
 /// "Fiskalizacja paragonu", with "Forma płatności", "Fiskalizuj" and "Anuluj". There is no device: the window says that
 /// it is a simulation, and the receipt goes to the journal.
 ///

@@ -10,6 +10,9 @@ TEST(Dates, FollowTheCalendar) {
     EXPECT_EQ(Date(2025, 1, 1) - Date(2024, 1, 1), 366);
     EXPECT_EQ(ostatniDzienMiesiaca({2024, 2, 3}), Date(2024, 2, 29));
     EXPECT_EQ(ostatniDzienMiesiaca({2024, 12, 3}), Date(2024, 12, 31));
+    EXPECT_EQ(Date(2025, 3, 17).weekday(), 1);
+    EXPECT_EQ(Date(2025, 3, 23).weekday(), 7);
+    EXPECT_EQ(Date(1, 1, 1).weekday(), 1);
 }
 
 TEST(Dates, TheEmptyDateSortsFirstAndStaysEmpty) {
@@ -17,6 +20,7 @@ TEST(Dates, TheEmptyDateSortsFirstAndStaysEmpty) {
     for (const Date date : {Date(2025, 2, 29), Date(2025, 257, 1), Date() + 5, ostatniDzienMiesiaca({})}) {
         EXPECT_TRUE(date.empty());
         EXPECT_EQ(date.toString(), "");
+        EXPECT_EQ(date.weekday(), 0);
     }
 }
 
