@@ -55,6 +55,7 @@ PrzegladarkaDokumentow::PrzegladarkaDokumentow(GoodsDetails details)
     showColumn("EAN-13", lPokazujEAN13_);
     showColumn("Stawka VAT", oFirma().CzyWVAT);
     showColumn("Stawka VAT PK", oFirma().CzyWVAT);
+    showEmptyRow();
     rememberLayout("PrzegladarkaDokumentow");
 }
 
@@ -72,7 +73,7 @@ std::vector<Column<ShownLine>> PrzegladarkaDokumentow::columns() const {
         return priceCell(FunkcjeSpichrzu::cenaPoRabacie(line.row[CENA], discountOf(line.row)));
     };
     return {
-        {"Lp", 3, &ShownLine::number, {.frozen = true}},
+        {"Lp", 3, rowNumber, {.frozen = true}},
         {"Spi", 3, words(SPICHRZ)},
         {"Nazwa", 50, words(NAZWA)},
         {"Opis", 30, words(OPIS)},
@@ -119,7 +120,7 @@ void PrzegladarkaDokumentow::follow(const std::optional<Row>& header) {
 std::vector<ShownLine> PrzegladarkaDokumentow::readLines() const {
     std::vector<ShownLine> lines;
     for (Row& row : linesOf(key_).all()) {
-        ShownLine& line = lines.emplace_back(ShownLine{std::move(row), static_cast<int>(lines.size()) + 1});
+        ShownLine& line = lines.emplace_back(ShownLine{std::move(row)});
         line.classification = line.row[obrotyt::SWW];
         if (!lPokazujEAN13_ && !(lPokazujPKWiU_ && line.classification.empty())) continue;
         if (const auto goods = findGoods(GoodsKey::of(line.row))) {

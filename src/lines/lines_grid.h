@@ -8,15 +8,13 @@ namespace sp {
 /// A line of `OBROTYT` as the grid shows it.
 struct ShownLine {
     Row row;
-    /// In order of entry, from 1.
-    int number = 0;
     std::string classification;
     std::string barcode;
 };
 
 /// The read-only grid of one document's lines: the lower pane of the registers and the body of the entry windows. Its
-/// columns and headings follow the document. The user may sort it, so a line's place is `currentIndex()`, not
-/// `position()`.
+/// columns and headings follow the document; without lines, or without a document, it shows a single empty row. The
+/// user may sort it, so a line's place is `currentIndex()`, not `position()`, and "Lp" keeps the order of entry.
 class PrzegladarkaDokumentow : public Przegladarka<ShownLine> {
 public:
     /// Whether the PKWiU and EAN-13 columns may be shown: in entry windows.
@@ -24,7 +22,7 @@ public:
 
     explicit PrzegladarkaDokumentow(GoodsDetails details = GoodsDetails::No);
 
-    /// Reads the document's lines, keeping the position if it can. The empty key only empties the grid.
+    /// Reads the document's lines, keeping the position if it can. The empty key leaves the columns as they were.
     void aktualizuj(const DocumentKey& key);
     /// For a register's current header.
     void follow(const std::optional<Row>& header);

@@ -34,8 +34,8 @@ private:
 
     /// Hands on the current advance as it is stored now. One that has left the order only refreshes the list.
     Action onAdvance(void (AdvancesWindow::*action)(const Row&)) {
-        return przegladarka_.onCurrent([this, action](const ShownAdvance& shown) {
-            if (const std::optional<Row> advance = advancesOf(order_).withId(shown.row.id()).first()) {
+        return przegladarka_.onCurrent([this, action](const Row& shown) {
+            if (const std::optional<Row> advance = advancesOf(order_).withId(shown.id()).first()) {
                 (this->*action)(*advance);
             }
             if (!closed()) przegladarka_.aktualizuj(order_);
@@ -49,7 +49,10 @@ private:
         if (const auto editor = open<EdycjaZaliczki>(std::move(advance))) {
             editor->bNaOK = guarded([this] {
                 przegladarka_.aktualizuj(order_);
-                przegladarka_.seek([&](const ShownAdvance& shown) { return shown.number == przegladarka_.rowCount(); });
+                // The new advance is the order's last.
+                const std::vector<Row>& advances = przegladarka_.rows();
+                if (advances.empty()) return;
+                przegladarka_.seek([newest = advances.back().id()](const Row& shown) { return shown.id() == newest; });
             });
         }
     }

@@ -10,13 +10,12 @@ namespace {
 
 using namespace zaliczk;
 
-std::string vatRate(const ShownAdvance& advance) {
-    const Row& row = advance.row;
-    return row[STAWKAVATM] ? "Różne" : FunkcjeSpichrzu::stawkaVAT(row[STAWKAVAT], row[DATA_ZAL]);
+std::string vatRate(const Row& advance) {
+    return advance[STAWKAVATM] ? "Różne" : FunkcjeSpichrzu::stawkaVAT(advance[STAWKAVAT], advance[DATA_ZAL]);
 }
 
-std::string invoiceNumber(const ShownAdvance& advance) {
-    const std::optional<DocumentKey> invoice = DocumentKey::invoiceOf(advance.row);
+std::string invoiceNumber(const Row& advance) {
+    const std::optional<DocumentKey> invoice = DocumentKey::invoiceOf(advance);
     return invoice ? invoice->fullNumber() : "";
 }
 
@@ -24,22 +23,21 @@ std::string invoiceNumber(const ShownAdvance& advance) {
 
 PrzegladarkaZaliczek::PrzegladarkaZaliczek() {
     setColumns({
-        {"Lp", 4, &ShownAdvance::number, {.frozen = true}},
-        {"Data", 12, [](const ShownAdvance& advance) { return advance.row[DATA_ZAL]; }},
-        {"Zaliczka", 13, [](const ShownAdvance& advance) { return advance.row[ZALICZKA]; }},
+        {"Lp", 4, rowNumber, {.frozen = true}},
+        {"Data", 12, DATA_ZAL},
+        {"Zaliczka", 13, ZALICZKA},
         {"Stawka VAT", 10, vatRate, {.right = true}},
-        {"Forma płatności", 40, [](const ShownAdvance& advance) { return advance.row[ZAPLATA]; }},
+        {"Forma płatności", 40, ZAPLATA},
         {"Faktura zaliczkowa", 17, invoiceNumber},
     });
     showColumn("Stawka VAT", oFirma().CzyWVAT);
+    showEmptyRow();
     rememberLayout("PrzegladarkaZaliczek");
 }
 
 void PrzegladarkaZaliczek::aktualizuj(const DocumentKey& order) {
     const int before = position();
-    std::vector<ShownAdvance> advances;
-    for (const Row& row : advancesOf(order).rows()) advances.push_back({row, static_cast<int>(advances.size()) + 1});
-    setRows(std::move(advances));
+    setRows(advancesOf(order).all());
     if (before >= rowCount()) setPosition(0);
 }
 

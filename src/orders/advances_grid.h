@@ -5,14 +5,8 @@
 
 namespace sp {
 
-struct ShownAdvance {
-    Row row;
-    /// In order of entry, from 1.
-    int number = 0;
-};
-
-/// The advances of one order.
-class PrzegladarkaZaliczek : public Przegladarka<ShownAdvance> {
+/// The advances of one order, in order of entry. Without any it shows a single empty row.
+class PrzegladarkaZaliczek : public Przegladarka<Row> {
 public:
     PrzegladarkaZaliczek();
 

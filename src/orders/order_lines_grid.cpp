@@ -7,54 +7,36 @@
 #include "suite/business/document_values.h"
 
 namespace sp {
-namespace {
-
-/// A cell of the line; none on the blank row.
-template <class Read>
-auto ofLine(Read read) {
-    return [read = std::move(read)](const NumberedLine& shown) { return shown.row ? Cell(read(*shown.row)) : Cell(); };
-}
-
-template <class T>
-auto stored(const Field<T>& field) {
-    return ofLine([field](const Row& line) { return line[field]; });
-}
-
-}  // namespace
 
 OrderLinesGrid::OrderLinesGrid() {
     using namespace line;
-    const auto discounted =
-        ofLine([](const Row& line) { return FunkcjeSpichrzu::cenaPoRabacie(line[CENA], line[RABAT]); });
-    const auto rate = ofLine(
-        [this](const Row& line) { return FunkcjeSpichrzu::stawkaVAT(line[STAWKAVAT], dDataVat_, nTypTransakcji_); });
-    const auto value = ofLine([](const Row& line) { return FunkcjeSpichrzu::wartosc(line); });
+    const auto discounted = [](const Row& line) { return FunkcjeSpichrzu::cenaPoRabacie(line[CENA], line[RABAT]); };
+    const auto rate = [this](const Row& line) {
+        return FunkcjeSpichrzu::stawkaVAT(line[STAWKAVAT], dDataVat_, nTypTransakcji_);
+    };
     setColumns({
-        {"Lp", 3, &NumberedLine::number, {.frozen = true}},
-        {"Spi", 3, stored(SPICHRZ)},
-        {"Indeks", 16, stored(INDEX)},
-        {"Cena", 11, stored(CENA), {.decimals = settings().SpichrzIMPP}},
-        {"Rabat", 6, stored(RABAT)},
+        {"Lp", 3, rowNumber, {.frozen = true}},
+        {"Spi", 3, SPICHRZ},
+        {"Indeks", 16, INDEX},
+        {"Cena", 11, CENA, {.decimals = settings().SpichrzIMPP}},
+        {"Rabat", 6, RABAT},
         {"Cena z rabatem", 11, discounted, {.decimals = settings().SpichrzIMPP}},
-        {"Ilość", 10, stored(ILOSC), {.decimals = settings().IloscIMPP}},
-        {"JM", 5, stored(JM)},
-        {"Wartość", 13, value},
+        {"Ilość", 10, ILOSC, {.decimals = settings().IloscIMPP}},
+        {"JM", 5, JM},
+        {"Wartość", 13, [](const Row& line) { return FunkcjeSpichrzu::wartosc(line); }},
         {"Stawka VAT", 7, rate, {.right = true}},
-        {"Nazwa", 30, stored(NAZWA)},
+        {"Nazwa", 30, NAZWA},
     });
     showColumn("Stawka VAT", oFirma().CzyWVAT);
-    setRows({NumberedLine()});
+    showEmptyRow();
 }
 
 void OrderLinesGrid::aktualizuj(const DocumentKey& key) {
-    std::vector<NumberedLine> lines;
-    if (key.number != 0 && key.year != 0) {
-        if (const std::optional<Row> header = findHeader(key)) followHeader(*header);
-        for (Row& row : linesOf(key).all()) lines.push_back({std::move(row), static_cast<int>(lines.size()) + 1});
-    }
-    if (lines.empty()) lines.emplace_back();
+    if (key.number == 0 || key.year == 0) return setRows({});
+    if (const std::optional<Row> header = findHeader(key)) followHeader(*header);
 
-    const bool positionGone = position() >= std::ssize(lines);
+    std::vector<Row> lines = linesOf(key).all();
+    const bool positionGone = !lines.empty() && position() >= std::ssize(lines);
     setRows(std::move(lines));
     if (positionGone) setPosition(0);
 }
@@ -71,11 +53,6 @@ void OrderLinesGrid::followHeader(const Row& header) {
     ustawNaglowek("Cena", withBasis("Cena", gross));
     ustawNaglowek("Cena z rabatem", withBasis("Cena", gross) + "\npo rabacie");
     ustawNaglowek("Wartość", withBasis("Wartość", gross));
-}
-
-std::optional<Row> OrderLinesGrid::currentLine() const {
-    const std::optional<NumberedLine> shown = current();
-    return shown ? shown->row : std::nullopt;
 }
 
 }  // namespace sp

@@ -5,17 +5,10 @@
 
 namespace sp {
 
-struct NumberedLine {
-    /// Nothing on the blank row.
-    std::optional<Row> row;
-    /// In order of entry, from 1.
-    int number = 1;
-};
-
 /// The read-only grid of the lines of one order or offer: the body of its entry window and the lower pane of its
 /// register. Prices are shown as stored; the headings say whether they are net or gross. Without lines, or without a
-/// document, it shows a single blank row.
-class OrderLinesGrid : public Przegladarka<NumberedLine> {
+/// document, it shows a single empty row.
+class OrderLinesGrid : public Przegladarka<Row> {
 public:
     /// Reads the lines, keeping the position if there is still such a row. The empty key leaves the headings as they
     /// were.
@@ -23,7 +16,7 @@ public:
     /// For a register's current header.
     void follow(const std::optional<Row>& header);
     /// As it was when last read.
-    std::optional<Row> currentLine() const;
+    std::optional<Row> currentLine() const { return current(); }
 
 protected:
     OrderLinesGrid();

@@ -30,6 +30,20 @@ TEST_F(Advances, OnlyAStoredCustomerOrderHasThem) {
     expectError("Nie można dodać zaliczki do zrealizowanego zamówienia.");
 }
 
+TEST_F(Advances, WithoutAdvancesTheListShowsOneEmptyRowThatNothingActsOn) {
+    Screen list = openAdvances();
+    EXPECT_EQ(list.grid().column("Lp"), Texts{"1"});
+    EXPECT_EQ(list.grid().column("Zaliczka"), Texts{""});
+    list.grid().select(0).activate();
+    list.key(Key::F4).key(Key::F6).key(Key::F8);
+    EXPECT_EQ(top().title(), "Zaliczki");
+
+    list.key(Key::F2);
+    window("Nowa zaliczka").type("Wartość zaliczki", "100").type("Forma płatności", "przelew").press("OK");
+    EXPECT_EQ(list.grid().column("Lp"), Texts{"1"});
+    EXPECT_EQ(list.grid().current("Zaliczka"), "100,00");
+}
+
 TEST_F(Advances, AnAdvanceIsEnteredAsAShareAndChangedAsAnAmount) {
     Screen list = openAdvances().key(Key::F2);
     window("Nowa zaliczka").press("Anuluj");

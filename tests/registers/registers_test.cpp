@@ -206,6 +206,27 @@ TEST_F(Registers, AnEmptyListTakesEveryActionQuietly) {
     EXPECT_EQ(openWindows().size(), 1U);
 }
 
+TEST_F(Registers, TheLinesPaneNeverStandsEmpty) {
+    Screen empty = openWindow("PlanDokumentowSpichrzu");
+    EXPECT_EQ(empty.grid(1).column("Lp"), Texts{"1"});
+    EXPECT_EQ(empty.grid(1).column("Nazwa"), Texts{""});
+    EXPECT_EQ(empty.grid(1).rowCount(), 0);
+    empty.close();
+
+    document("WZ", "ALFA");
+    firm.customer("BEZ");
+    firm.document("PZ", "BEZ").gross();
+    Screen list = openWindow("PlanDokumentowSpichrzu").screenshot("Dokument bez pozycji");
+    GridProbe lines = list.grid(1);
+    EXPECT_EQ(lines.column("Lp"), Texts{"1"});
+    EXPECT_EQ(lines.column("Indeks"), Texts{""});
+    EXPECT_THAT(lines.headings(), testing::IsSupersetOf({"Cena brutto", "Wartość brutto"}));
+
+    list.grid().key(Key::Up);
+    EXPECT_EQ(lines.column("Indeks"), Texts{"T-ALFA"});
+    EXPECT_THAT(lines.headings(), Contains("Wartość netto"));
+}
+
 TEST_F(Registers, TheCurrentDocumentOpensInItsOwnWindows) {
     document("WZ", "ALFA");
     const std::pair<const char*, const char*> steps[] = {

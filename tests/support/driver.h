@@ -29,10 +29,12 @@ using Texts = std::vector<std::string>;
 
 class GridProbe {
 public:
+    /// As the grid counts them: the empty row of a grid without rows is none, and it has no position.
     int rowCount() const;
     int position() const;
     Texts headings() const;
-    /// A tick reads "x". A row below 0 counts from the end. The blanks around the text are left out.
+    /// Cells are read as the user sees them, the empty row's too. A tick reads "x". A row below 0 counts from the end.
+    /// The blanks around the text are left out.
     std::string cell(int row, std::string_view heading) const;
     /// The cell's text whole, with the blanks that place it in its column.
     std::string paddedCell(int row, std::string_view heading) const;

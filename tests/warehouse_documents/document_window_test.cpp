@@ -61,6 +61,24 @@ TEST_F(WarehouseDocuments, EveryKindMovesTheStockAndDeletingItMovesItBack) {
     }
 }
 
+TEST_F(WarehouseDocuments, UntilItsFirstLineANewDocumentShowsOneEmptyRowThatNothingActsOn) {
+    Screen document = newDocument("WZ").screenshot("Nowy dokument WZ bez pozycji");
+    GridProbe lines = document.grid();
+    EXPECT_EQ(lines.column("Lp"), Texts{"1"});
+    EXPECT_EQ(lines.column("Indeks"), Texts{""});
+    EXPECT_EQ(lines.column("Cena zakupu"), Texts{""});
+    EXPECT_EQ(lines.rowCount(), 0);
+
+    lines.select(0).activate();
+    document.press("Zmień").press("Usuń");
+    EXPECT_EQ(top().title(), document.title());
+
+    addLine(document, "DESKA", {.quantity = "2"});
+    EXPECT_EQ(lines.column("Lp"), Texts{"1"});
+    EXPECT_EQ(lines.column("Indeks"), Texts{"DESKA"});
+    EXPECT_EQ(lines.rowCount(), 1);
+}
+
 TEST_F(WarehouseDocuments, AnItemGoneBeforeItIsChosenAddsNoLineAndOpensNoDialog) {
     const DocumentKey sale = firm.document("WZ").line("LISTWA", 2, 5);
     Screen document = openAs(EntryMode::Edit, sale).press("Dodaj");

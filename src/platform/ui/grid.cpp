@@ -160,6 +160,7 @@ void ProstaPrzegladarka::setColumns(std::vector<Column<Row>> columns) {
 }
 
 void ProstaPrzegladarka::addColumn(Column<Row> column) {
+    if (column.cell.numbers) throw std::logic_error("A grid over a query does not number its rows");
     addAnyColumn(AnyColumn::of(std::move(column)));
 }
 
@@ -200,6 +201,11 @@ MemoryGrid::MemoryGrid(Access access)
 int MemoryGrid::currentIndex() const {
     const MemoryRows& rows = memoryRows(gridImpl(*this).rows());
     return rows.indexAt(rows.position());
+}
+
+void MemoryGrid::showEmptyRow(bool on) {
+    gridImpl(*this).emptyRow = on;
+    refreshAll();
 }
 
 void MemoryGrid::rowsReplaced() {

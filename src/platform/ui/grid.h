@@ -4,6 +4,7 @@
 // size and hide columns. Rows count from 0.
 
 #include <concepts>
+#include <functional>
 
 #include "platform/storage/query.h"
 #include "platform/ui/control.h"
@@ -44,10 +45,16 @@ struct ColumnOptions {
     std::vector<SortKey> order;
 };
 
+/// The cell of a memory grid's "Lp" column: the row's place in the order given, from 1, whatever the sort. The empty
+/// row of a grid without rows is row 1.
+struct RowNumber {};
+inline constexpr RowNumber rowNumber;
+
 /// How a column gets its cell out of a row: a table's field, a struct's member, a function of the row, or a function
-/// of the row and the one above it (null for the first).
+/// of the row and the one above it (null for the first); or the grid numbers its rows in it.
 template <class R>
 struct CellOf {
+    CellOf(RowNumber) : numbers(true) {}
     template <class T>
     CellOf(const Field<T>& field) : read([field](const R& row, const R*) { return Cell(row[field]); }), field(field) {}
     template <std::invocable<const R&> Reader>
@@ -59,6 +66,7 @@ struct CellOf {
 
     std::function<Cell(const R&, const R*)> read;
     std::optional<AnyField> field;
+    bool numbers = false;
 };
 
 template <class R>
@@ -83,8 +91,9 @@ struct AnyColumn {
     }
     template <class R>
     static AnyColumn of(Column<R> column) {
+        const bool numbers = column.cell.numbers;
         return {std::move(column.heading), column.width, column.cell.field, reader(std::move(column.cell)),
-                std::move(column.options)};
+                std::move(column.options), numbers};
     }
 
     std::string heading;
@@ -92,6 +101,8 @@ struct AnyColumn {
     std::optional<AnyField> field;
     Reader read;
     ColumnOptions options;
+    /// It holds the row numbers, so the empty row reads 1 in it.
+    bool numbers = false;
 };
 
 struct RowColors {
@@ -183,6 +194,10 @@ class MemoryGrid : public Grid {
 public:
     /// The current row's index in `rows()`; -1 when there is none.
     int currentIndex() const;
+    /// Without rows, the grid shows a single empty row, numbered 1 where it numbers its rows, so that a pane of lines
+    /// never stands bare. It is no row: the grid still counts none, has no current row and prints none, and neither
+    /// Enter nor a double click on it does anything.
+    void showEmptyRow(bool on = true);
 
     struct Access {
         std::function<int()> count;
@@ -220,7 +235,10 @@ public:
         clearColumns();
         for (Column<R>& column : columns) addColumn(std::move(column));
     }
-    void addColumn(Column<R> column) { addAnyColumn(AnyColumn::of(std::move(column))); }
+    void addColumn(Column<R> column) {
+        if (column.cell.numbers) column.cell.read = [this](const R& row, const R*) { return numberOf(row); };
+        addAnyColumn(AnyColumn::of(std::move(column)));
+    }
 
     /// Keeps the filter, the sort and, if it can, the position.
     void setRows(std::vector<R> rows) {
@@ -263,6 +281,14 @@ public:
     std::function<RowColors(const R&)> colorBlock;
 
 private:
+    /// None on the total row, which is not one of `rows_`.
+    Cell numberOf(const R& row) const {
+        const std::less<const R*> before;
+        const R* first = rows_.data();
+        if (before(&row, first) || !before(&row, first + rows_.size())) return {};
+        return static_cast<int>(&row - first) + 1;
+    }
+
     std::vector<const R*> pointers(const std::vector<int>& indexes) const {
         std::vector<const R*> found;
         found.reserve(indexes.size());

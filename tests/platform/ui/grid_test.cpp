@@ -236,6 +236,36 @@ TEST_F(RowGrid, CellsAreFilledInFromTheKeyboard) {
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(RowGrid, TheEmptyRowStandsInForNoRowsAndIsNoRow) {
+    using Lines = TestList<Przegladarka<Sale>>;
+    std::shared_ptr<Lines> lines;
+    int selected = 0;
+    act([&] {
+        lines = build<Lines>();
+        lines->grid.setColumns(
+            {{"Lp", 3, rowNumber, {.frozen = true}}, {"Nazwa", 30, &Sale::name}, {"Wartość", 12, &Sale::value}});
+        lines->grid.showEmptyRow();
+        lines->grid.itemSelected = [&] { ++selected; };
+        lines->show();
+    });
+    GridProbe grid = window("Lista").grid();
+    EXPECT_EQ(grid.column("Lp"), Texts{"1"});
+    EXPECT_EQ(grid.column("Wartość"), Texts{""});
+    grid.select(0).activate();
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.position(), -1);
+    EXPECT_TRUE(lines->grid.jestPusta());
+    EXPECT_FALSE(lines->grid.current());
+    EXPECT_THAT(lines->grid.contents().rows, testing::IsEmpty());
+
+    act([&] { lines->grid.setRows({{"Żyto", 100}, {"Mak", 9}}); });
+    EXPECT_THAT(grid.sortBy("Nazwa").column("Lp"), ElementsAre("2", "1"));
+    EXPECT_THAT(lines->grid.contents().rows.at(0), ElementsAre("2", "Mak", "9,00"));
+    act([&] { lines->grid.setRows({}); });
+    EXPECT_EQ(grid.column("Lp"), Texts{"1"});
+}
+
 class PartsWithHistory : public PlanPodwojny {
 public:
     PartsWithHistory() : PlanPodwojny("Podwójna", {600, 450}) {}

@@ -15,6 +15,11 @@ struct GridProbe::Table {
     /// The model of a long list only guesses its rows' count and places until the grid is asked.
     const Grid& grid() const { return static_cast<Grid&>(*Control::Impl::of(view)->control); }
     int rowCount() const { return grid().rowCount(); }
+    /// As the user sees them: the empty row of a grid without rows is one.
+    int shownRows() const {
+        rowCount();
+        return view->model()->rowCount();
+    }
     std::string heading(int column) const {
         return plain(view->model()->headerData(column, Qt::Horizontal).toString());
     }
@@ -45,10 +50,11 @@ struct GridProbe::Table {
     }
 
     QModelIndex index(int row, int column) const {
-        if (row < -rowCount() || row >= rowCount()) {
-            fail("The grid has " + std::to_string(rowCount()) + " rows, and no row " + std::to_string(row) + ".");
+        const int shown = shownRows();
+        if (row < -shown || row >= shown) {
+            fail("The grid shows " + std::to_string(shown) + " rows, and no row " + std::to_string(row) + ".");
         }
-        return view->model()->index(row < 0 ? rowCount() + row : row, column);
+        return view->model()->index(row < 0 ? shown + row : row, column);
     }
 
     /// A click on a tick would change it.
@@ -118,7 +124,7 @@ Texts GridProbe::column(std::string_view heading) const {
     const Table grid = table();
     return ask([grid, column = grid.column(heading)] {
         Texts cells;
-        for (int row = 0; row < grid.rowCount(); ++row) cells.push_back(Table::textOf(grid.index(row, column)));
+        for (int row = 0; row < grid.shownRows(); ++row) cells.push_back(Table::textOf(grid.index(row, column)));
         return cells;
     });
 }

@@ -55,7 +55,7 @@ void GridImpl::load(const Action& read) {
     loading_ = false;
     shownRows_.clear();
     if (widget) {
-        view().showRows(rows_->count(), rows_->position(), std::exchange(reveal_, false));
+        view().showRows(shownCount(), shownPosition(), std::exchange(reveal_, false));
         if (!opened_ && !std::exchange(readAtOpening_, true)) {
             QTimer::singleShot(0, widget, [this] { readAtOpening_ = window() == topWindow(); });
         }
@@ -83,7 +83,7 @@ void GridImpl::redraw() {
 void GridImpl::moveTo(int row) {
     const int former = rows().position();
     rows_->moveTo(row);
-    if (widget) view().showCurrent(rows_->position());
+    if (widget) view().showCurrent(shownPosition());
     if (rows_->position() == former) return;
     markDue_ = true;
     settleLater();
@@ -137,11 +137,12 @@ const ShownCell& GridImpl::cell(int row, int column) {
     if (const auto& known = shownRow(row).cells[column]) return *known;
     ShownCell made{"?"};
     quietly([&] {
-        const GridRows::Handle own = fetch(row);
-        if (!own) return made.text.clear();
-        const GridRows::Handle above = rows_->isTotal(row) ? nullptr : fetch(row - 1);
         const GridColumn& source = columns[column];
-        const Cell value = source.read(own.get(), above.get());
+        const GridRows::Handle own = fetch(row);
+        if (!own && !(showsEmptyRow() && source.numbers)) return made.text.clear();
+        const GridRows::Handle above = !own || rows_->isTotal(row) ? nullptr : fetch(row - 1);
+        // The empty row stands where the first row would.
+        const Cell value = own ? source.read(own.get(), above.get()) : Cell(row + 1);
         made.text = toQt(cellText(value, source.options.decimals));
         made.right = source.options.right || isFigure(value);
         made.tick = std::holds_alternative<bool>(value.value);

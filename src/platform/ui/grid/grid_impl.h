@@ -90,6 +90,8 @@ public:
     Action toggleMark;
     /// Only in an editable grid.
     std::shared_ptr<CellEditors> editors;
+    /// Without rows, the view shows one empty row, which the grid itself knows nothing of.
+    bool emptyRow = false;
 
 private:
     struct ShownRow {
@@ -100,6 +102,10 @@ private:
     void load(const Action& read);
     void settleLater();
     void settle();
+    bool showsEmptyRow() const { return emptyRow && rows_->count() == 0; }
+    /// The rows and the current row as the view has them: the empty row is one, and current.
+    int shownCount() const { return showsEmptyRow() ? 1 : rows_->count(); }
+    int shownPosition() const { return showsEmptyRow() ? 0 : rows_->position(); }
     ShownRow& shownRow(int row);
     GridRows::Handle fetch(int row);
     int searchedColumn();
