@@ -57,6 +57,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
         }
         if (value.empty()) refuse("Opcja " + option + " wymaga wartości.");
     }
+    result.dataFolderChosen = !folder.empty();
     if (!result.help) result.dataFolder = fs::absolute(folder.empty() ? defaultDataFolder() : fs::path(folder));
     return result;
 }
@@ -66,8 +67,9 @@ std::string CommandLine::usage() {
 
 Użycie: spichrz [OPCJE]
 
-  --data KATALOG   katalog danych firmy, zakładany przy pierwszym uruchomieniu
-                   (domyślnie $XDG_DATA_HOME/spichrz, czyli ~/.local/share/spichrz)
+  --data KATALOG   katalog danych firmy, domyślnie $XDG_DATA_HOME/spichrz,
+                   czyli ~/.local/share/spichrz; katalog, którego nie ma,
+                   zakłada po zapytaniu (domyślny i z --demo bez pytania)
   --database URL   tabele na serwerze PostgreSQL, np. postgresql://biuro@serwer/firma;
                    zdjęcia i pliki pozostają w katalogu danych, a hasło podaje się
                    w pliku ~/.pgpass lub w zmiennej PGPASSWORD

@@ -14,6 +14,8 @@ std::optional<std::filesystem::path> userFolder(const char* xdgVariable, const c
 struct CommandLine {
     /// Absolute.
     std::filesystem::path dataFolder;
+    /// Named by --data rather than the default one.
+    bool dataFolderChosen = false;
     /// Empty for DBF files.
     std::string databaseUrl;
     /// Empty for none.

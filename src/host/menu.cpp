@@ -1,5 +1,7 @@
 #include "host/menu.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "host/accounting_period_window.h"
@@ -22,15 +24,23 @@ struct Item {
 
 /// Items that stand together; a line parts a group from the one before it in the same menu.
 struct Group {
-    /// Menu and submenus, as messages quote them.
+    /// Menu and submenus, as messages quote them; '~' goes before the letter of each, as in every caption.
     std::string_view path;
     std::vector<Item> items;
 };
 
+/// The caption with '~' before the first occurrence of the letter, in either case.
+std::string marked(std::string caption, char letter) {
+    const auto at = std::ranges::find_if(
+        caption, [letter](char each) { return std::tolower(static_cast<unsigned char>(each)) == letter; });
+    if (at != caption.end()) caption.insert(at, '~');
+    return caption;
+}
+
 std::vector<Item> suiteItems(std::string_view menu) {
     std::vector<Item> items;
     for (const SuiteWindow& window : suiteWindows()) {
-        if (window.menu == menu) items.push_back({window.caption, window.className});
+        if (window.menu == menu) items.push_back({marked(window.caption, window.letter), window.className});
     }
     return items;
 }
@@ -38,80 +48,80 @@ std::vector<Item> suiteItems(std::string_view menu) {
 std::vector<Group> menuGroups() {
     // clang-format off
     return {
-        {"Program", {
-            {"Rok i miesiąc księgowy", "OkresKsiegowy"},
-            {"Zmień spichrz", "ZmienSpichrz"},
-            {"Opcje", "Opcje"}}},
+        {"~Program", {
+            {"~Rok i miesiąc księgowy", "OkresKsiegowy"},
+            {"~Zmień spichrz", "ZmienSpichrz"},
+            {"~Opcje", "Opcje"}}},
 
-        {"Sprzedaż", {
-            {"Faktury", "PlanFaktur"},
-            {"Paragony", "PlanParagonow"},
-            {"Dokumenty korygujące", "PlanDokumentowKorygujacych"}}},
-        {"Sprzedaż", {
-            {"Nowa faktura VAT", "FakturowanieUslug"},
-            {"Nowa faktura pro forma", "FakturaProForma"},
-            {"Nowa faktura zaliczkowa", "FakturaZaliczkowa"},
-            {"Nowa faktura wewnętrzna", "FakturaWewnetrzna"},
-            {"Nowa faktura VAT RR", "FakturaRR"},
-            {"Samofakturowanie", "Samofakturowanie"},
-            {"Import faktury z pliku INI", "ImportFaktury"}}},
-        {"Sprzedaż", {
-            {"Drukowanie i wysyłanie faktur", "DrukowanieWysylanieMailemFaktur"}}},
-        {"Sprzedaż\\Ustawienia", {
-            {"Cenniki indywidualne", "PlanCennika"},
-            {"Towary specjalne", "PlanTowarowSpecjalnych"}}},
+        {"~Sprzedaż", {
+            {"~Faktury", "PlanFaktur"},
+            {"~Paragony", "PlanParagonow"},
+            {"Dokumenty ~korygujące", "PlanDokumentowKorygujacych"}}},
+        {"~Sprzedaż", {
+            {"~Nowa faktura VAT", "FakturowanieUslug"},
+            {"Nowa faktura pr~o forma", "FakturaProForma"},
+            {"Nowa faktura ~zaliczkowa", "FakturaZaliczkowa"},
+            {"Nowa faktura ~wewnętrzna", "FakturaWewnetrzna"},
+            {"Nowa faktura VAT ~RR", "FakturaRR"},
+            {"~Samofakturowanie", "Samofakturowanie"},
+            {"~Import faktury z pliku INI", "ImportFaktury"}}},
+        {"~Sprzedaż", {
+            {"~Drukowanie i wysyłanie faktur", "DrukowanieWysylanieMailemFaktur"}}},
+        {"~Sprzedaż\\~Ustawienia", {
+            {"~Cenniki indywidualne", "PlanCennika"},
+            {"~Towary specjalne", "PlanTowarowSpecjalnych"}}},
 
-        {"Spichrz", {
-            {"Dokumenty spichrzowe", "PlanDokumentowSpichrzu"},
-            {"Nowy dokument spichrzowy", "NowyDokumentSpichrzu"},
-            {"Przesunięcia międzyspichrzowe", "PlanPrzesuniec"}}},
-        {"Spichrz", {
-            {"Kartoteka towarów", "PlanTowarow"},
-            {"Stany spichrzowe na dzień", "PlanStanowSpichrzowych"}}},
-        {"Spichrz\\Operacje", {
-            {"Fakturowanie dokumentów spichrzowych", "PlanFakturowania"},
-            {"Łączenie dokumentów WZ", "PlanLaczeniaWZ"},
-            {"Księgowanie dokumentów spichrzowych", "PlanKsiegowania"},
-            {"Eksportowanie dokumentów spichrzowych", "PlanEksportowaniaDokumentowSpichrzowych"}}},
-        {"Spichrz\\Inwentaryzacja", {
-            {"Przygotowanie i rozliczenie inwentaryzacji", "PlanRemanentu"},
-            {"Arkusz inwentaryzacyjny", "PlanArkuszaInwentaryzacyjnego"},
-            {"Spis z natury dla celów VAT", "PlanArkuszaInwentaryzacyjnegoDlaVat"}}},
+        {"Sp~ichrz", {
+            {"~Dokumenty spichrzowe", "PlanDokumentowSpichrzu"},
+            {"~Nowy dokument spichrzowy", "NowyDokumentSpichrzu"},
+            {"~Przesunięcia międzyspichrzowe", "PlanPrzesuniec"}}},
+        {"Sp~ichrz", {
+            {"~Kartoteka towarów", "PlanTowarow"},
+            {"~Stany spichrzowe na dzień", "PlanStanowSpichrzowych"}}},
+        {"Sp~ichrz\\~Operacje", {
+            {"~Fakturowanie dokumentów spichrzowych", "PlanFakturowania"},
+            {"Łączenie dokumentów ~WZ", "PlanLaczeniaWZ"},
+            {"~Księgowanie dokumentów spichrzowych", "PlanKsiegowania"},
+            {"~Eksportowanie dokumentów spichrzowych", "PlanEksportowaniaDokumentowSpichrzowych"}}},
+        {"Sp~ichrz\\~Inwentaryzacja", {
+            {"~Przygotowanie i rozliczenie inwentaryzacji", "PlanRemanentu"},
+            {"~Arkusz inwentaryzacyjny", "PlanArkuszaInwentaryzacyjnego"},
+            {"~Spis z natury dla celów VAT", "PlanArkuszaInwentaryzacyjnegoDlaVat"}}},
 
-        {"Zamówienia i oferty", {
-            {"Zamówienia", "PlanZamowien"},
-            {"Nowe zamówienie", "NoweZamowienie"},
-            {"Zaliczki", "PlanZaliczek"},
-            {"Plan zapotrzebowania", "PlanZapotrzebowania"}}},
-        {"Zamówienia i oferty", {
-            {"Oferty", "PlanOfert"},
-            {"Nowa oferta", "NowaOferta"}}},
+        {"~Zamówienia i oferty", {
+            {"~Zamówienia", "PlanZamowien"},
+            {"~Nowe zamówienie", "NoweZamowienie"},
+            {"Za~liczki", "PlanZaliczek"},
+            {"~Plan zapotrzebowania", "PlanZapotrzebowania"}}},
+        {"~Zamówienia i oferty", {
+            {"~Oferty", "PlanOfert"},
+            {"Nowa o~ferta", "NowaOferta"}}},
 
-        {"Produkcja", {
-            {"Dokumenty produkcji", "PlanZestawieniaProdukcji"},
-            {"Nowy dokument produkcji", "WprowadzanieProdukcji"},
-            {"Normy produkcji", "NormyProdukcji"}}},
+        {"P~rodukcja", {
+            {"~Dokumenty produkcji", "PlanZestawieniaProdukcji"},
+            {"~Nowy dokument produkcji", "WprowadzanieProdukcji"},
+            {"N~ormy produkcji", "NormyProdukcji"}}},
 
-        {"Zestawienia", {
-            {"Sprzedaż", "RaportSprzedazy"},
-            {"Zakupy", "RaportZakupow"},
-            {"Analiza ABC", "RaportABC"}}},
-        {"Zestawienia", {
-            {"Obroty kontrahenta lub towaru", "ZestawienieObrotow"},
-            {"Łączne obroty towarami", "RaportObrotowPodsumowany"},
-            {"Podsumowanie obrotów z kontrahentami", "RaportPodsumowaniaObrotowKontrachentow"}}},
-        {"Zestawienia", {
-            {"Stany we wszystkich spichrzach", "RaportSpichrzu"},
-            {"Towary trudno zbywalne", "RaportTerminarzaTowarow"}}},
+        {"Z~estawienia", {
+            {"~Sprzedaż", "RaportSprzedazy"},
+            {"~Zakupy", "RaportZakupow"},
+            {"~Analiza ABC", "RaportABC"}}},
+        {"Z~estawienia", {
+            {"~Obroty kontrahenta lub towaru", "ZestawienieObrotow"},
+            {"Łą~czne obroty towarami", "RaportObrotowPodsumowany"},
+            {"~Podsumowanie obrotów z kontrahentami", "RaportPodsumowaniaObrotowKontrachentow"}}},
+        {"Z~estawienia", {
+            {"Stany ~we wszystkich spichrzach", "RaportSpichrzu"},
+            {"~Towary trudno zbywalne", "RaportTerminarzaTowarow"}}},
 
-        {"Księgowość", suiteItems("Księgowość")},
+        {"~Księgowość", suiteItems("Księgowość")},
 
-        {"Kartoteki i ustawienia", suiteItems("Kartoteki")},
-        {"Kartoteki i ustawienia\\Sprzedaż i spichrz", {
-            {"Spichrze", "PlanSpichrzu"},
-            {"Jednostki miary", "PlanJednostekMiary"},
-            {"Uwagi do faktur", "PlanUwagFaktur"},
-            {"Schematy księgowań", "PlanSchematowKsiegowan"}}},
+        {"K~artoteki i ustawienia", suiteItems("Kartoteki")},
+        {"K~artoteki i ustawienia\\~Sprzedaż i spichrz", {
+            {"~Spichrze", "PlanSpichrzu"},
+            {"~Jednostki miary", "PlanJednostekMiary"},
+            {"~Uwagi do faktur", "PlanUwagFaktur"},
+            {"Schematy ~księgowań", "PlanSchematowKsiegowan"}}},
     };
     // clang-format on
 }
@@ -144,8 +154,8 @@ std::vector<Application::MenuEntry> mainMenu(Action quit) {
             previousMenu = group.path;
         }
     }
-    entries.push_back({pathTo("Program", "")});
-    entries.push_back({pathTo("Program", "Koniec"), std::move(quit)});
+    entries.push_back({pathTo("~Program", "")});
+    entries.push_back({pathTo("~Program", "~Koniec"), std::move(quit)});
     return entries;
 }
 

@@ -2,16 +2,11 @@
 
 #include <iostream>
 
-#include "data/tables.h"
 #include "host/command_line.h"
-#include "host/demo/demo_firm.h"
-#include "host/first_start.h"
 #include "host/main_window.h"
 #include "host/menu.h"
-#include "module/spichrz.h"
-#include "platform/files/file.h"
+#include "host/start.h"
 #include "platform/files/preferences.h"
-#include "platform/storage/connection.h"
 #include "platform/ui/window.h"
 #include "platform/values/failure.h"
 
@@ -34,16 +29,14 @@ int work(const CommandLine& commandLine, char** argv) {
     }
 
     openPreferences();
-    createFolder(commandLine.dataFolder);
-    const Connection connection({commandLine.dataFolder, commandLine.databaseUrl, allTables()});
-    const OpenFirm firm = Spichrz::inicjalizujZmienne(commandLine.dataFolder);
-    setUpNewFirm();
-    if (commandLine.demo) fillWithDemoFirm(DemoSize::Small);
-    settleDefaultWarehouse();
-
-    // The toolkit gets none of our arguments. It ends before the storage, whose locks its windows may hold.
+    // Opened once the toolkit can ask and explain, and closed after it, whose windows may hold the storage's locks.
+    std::unique_ptr<OpenedFirm> firm;
+    // The toolkit gets none of our arguments.
     int toolkitArguments = 1;
     Application application(toolkitArguments, argv);
+    firm = openFirm(commandLine);
+    if (!firm) return EXIT_FAILURE;
+
     const MainWindow mainWindow(application);
     application.show();
     if (firstWindow != nullptr) later(firstWindow->open);

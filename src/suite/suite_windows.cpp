@@ -11,30 +11,31 @@
 namespace sp {
 
 std::vector<SuiteWindow> suiteWindows() {
-    const auto list = [](std::string className, std::string menu, const Kartoteka& kind) {
-        return SuiteWindow{std::move(className), std::move(menu), kind.title, [&kind] { open<PlanKartoteki>(kind); }};
+    const auto list = [](std::string className, std::string menu, const Kartoteka& kind, char letter) {
+        return SuiteWindow{std::move(className), std::move(menu), kind.title, letter,
+                           [&kind] { open<PlanKartoteki>(kind); }};
     };
     const std::string registers = "Kartoteki";
     const std::string books = "Księgowość";
     return {
-        list("PlanKlientow", registers, customerRegister()),
-        list("PlanGrupKlientow", registers, customerGroupRegister()),
-        list("PlanKlientowSpecjalnych", registers, specialCustomerRegister()),
-        list("PlanPrzedstawicieliHandlowych", registers, representativeRegister()),
-        list("PlanFormZaplaty", registers, paymentFormRegister()),
-        list("PlanFormTransportu", registers, transportFormRegister()),
-        list("PlanKontBankowych", registers, bankAccountRegister()),
-        list("PlanKontKsiegowych", registers, ledgerAccountRegister()),
-        list("PlanWalut", registers, currencyRegister()),
-        list("PlanKursow", registers, exchangeRateRegister()),
-        list("PlanSrodkowTrwalych", registers, fixedAssetRegister()),
-        list("PlanWyposazenia", registers, equipmentRegister()),
-        list("PlanWpisow", books, ledgerRegister()),
-        list("PlanRozrachunkow", books, settlementRegister()),
-        list("PlanKasy", books, cashRegister()),
-        list("PlanPrzelewow", books, transferRegister()),
-        list("PlanNotKorygujacych", books, correctionNoteRegister()),
-        list("PlanParagonowFiskalnych", books, fiscalJournal()),
+        list("PlanKlientow", registers, customerRegister(), 'k'),
+        list("PlanGrupKlientow", registers, customerGroupRegister(), 'g'),
+        list("PlanKlientowSpecjalnych", registers, specialCustomerRegister(), 'j'),
+        list("PlanPrzedstawicieliHandlowych", registers, representativeRegister(), 'p'),
+        list("PlanFormZaplaty", registers, paymentFormRegister(), 'f'),
+        list("PlanFormTransportu", registers, transportFormRegister(), 't'),
+        list("PlanKontBankowych", registers, bankAccountRegister(), 'b'),
+        list("PlanKontKsiegowych", registers, ledgerAccountRegister(), 'o'),
+        list("PlanWalut", registers, currencyRegister(), 'w'),
+        list("PlanKursow", registers, exchangeRateRegister(), 'u'),
+        list("PlanSrodkowTrwalych", registers, fixedAssetRegister(), 'r'),
+        list("PlanWyposazenia", registers, equipmentRegister(), 'y'),
+        list("PlanWpisow", books, ledgerRegister(), 'w'),
+        list("PlanRozrachunkow", books, settlementRegister(), 'r'),
+        list("PlanKasy", books, cashRegister(), 'd'),
+        list("PlanPrzelewow", books, transferRegister(), 'p'),
+        list("PlanNotKorygujacych", books, correctionNoteRegister(), 'n'),
+        list("PlanParagonowFiskalnych", books, fiscalJournal(), 'z'),
     };
 }
 

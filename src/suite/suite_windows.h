@@ -13,6 +13,8 @@ struct SuiteWindow {
     /// "Kartoteki" or "Księgowość".
     std::string menu;
     std::string caption;
+    /// The one of its letters, in lower case, that picks it from its menu.
+    char letter;
     Action open;
 };
 

@@ -12,10 +12,11 @@ using testing::Contains;
 
 class MainMenu : public MainWindowTest {
 protected:
-    /// The entries that open something, as paths.
+    /// The entries that open something, as paths of the captions that the user reads.
     static std::vector<Texts> entries() {
         std::vector<Texts> paths;
-        for (const Application::MenuEntry& entry : sp::mainMenu({})) {
+        for (Application::MenuEntry& entry : sp::mainMenu({})) {
+            for (std::string& caption : entry.path) std::erase(caption, '~');
             if (!entry.path.back().empty() && entry.path.back() != "Koniec") paths.push_back(entry.path);
         }
         return paths;
@@ -86,6 +87,36 @@ TEST_F(MainMenu, SchemesLeadToTheOptionThatTheyNeedAndOpenOnceItIsTicked) {
 
     EXPECT_EQ(top().title(), "Schematy księgowań");
     EXPECT_TRUE(oFirma().KsiegujPrzyUzyciuSchematowKsiegowych);
+}
+
+TEST_F(MainMenu, EveryMenuAndEntryHasALetterOfItsOwnThatPicksItFromTheKeyboard) {
+    // So that "Okna" lists them.
+    mainMenu({"Sprzedaż", "Faktury"});
+    mainMenu({"Spichrz", "Kartoteka towarów"});
+    const std::function<void(const std::vector<ShownMenuEntry>&, const std::string&)> check =
+        [&check](const std::vector<ShownMenuEntry>& menu, const std::string& where) {
+            std::map<std::string, std::string> taken;
+            for (const ShownMenuEntry& entry : menu) {
+                const std::string path = where + entry.caption;
+                // Alt with a Polish letter cannot be typed on every keyboard.
+                EXPECT_TRUE(entry.letter.size() == 1 && std::isalnum(static_cast<unsigned char>(entry.letter[0])))
+                    << path << ": \"" << entry.letter << '"';
+                const auto [other, fresh] = taken.emplace(entry.letter, entry.caption);
+                EXPECT_TRUE(fresh) << path << " shares \"" << entry.letter << "\" with " << other->second;
+                check(entry.entries, path + " / ");
+            }
+        };
+    const auto menus = mainMenuEntries();
+    check(menus, "");
+    EXPECT_GT(menus.size(), 8U);
+
+    mainMenuByKeys("suc");
+    EXPECT_THAT(top().title(), testing::StartsWith("Cennik indywidualny"));
+    mainMenuByKeys("po");
+    EXPECT_EQ(top().title(), "Opcje");
+    top().press("Anuluj");
+    mainMenuByKeys("o1");
+    EXPECT_EQ(top().title(), "Zestawienie faktur");
 }
 
 }  // namespace

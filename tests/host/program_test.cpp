@@ -16,8 +16,9 @@ TEST(Program, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
     const std::pair<std::string, std::string> cases[] = {
         {"--colour", "Nieznana opcja --colour"},
         {"--open PlanNiczego", "Nieznana klasa okna PlanNiczego"},
-        {"--data /dev/null/firma", "/dev/null/firma"},
-        {"--database 'postgresql://biuro:tajne@/firma?host=/nigdzie'", "serwer"},
+        // Without a screen nothing could be asked or shown, so no firm is opened, nor any folder made for one.
+        {"--data '" + home + "/nowa'", "ekran"},
+        {"--database 'postgresql://biuro:tajne@/firma?host=/nigdzie'", "ekran"},
         {"--open opcje", "ekran"},
     };
     for (const auto& [arguments, reason] : cases) {
@@ -31,6 +32,8 @@ TEST(Program, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
         EXPECT_THAT(error, AllOf(testing::HasSubstr(reason), Not(testing::HasSubstr("tajne"))));
         EXPECT_EQ(std::ranges::count(error, '\n'), 1) << error;
     }
+    EXPECT_FALSE(fs::exists(home + "/nowa"));
+    EXPECT_FALSE(fs::exists(home + "/.local/share/spichrz"));
 }
 
 }  // namespace

@@ -148,6 +148,20 @@ void chooseFile(const std::string& path);
 
 /// Picks from the main window's menu: the menu, any submenus, then the caption.
 void mainMenu(const Texts& path);
+/// Alt with the first letter, then each of the others in the menu that opened: as the user picks from the main
+/// window's menu without a mouse.
+void mainMenuByKeys(std::string_view letters);
+
+/// An entry of the main window's menu as the user sees it.
+struct ShownMenuEntry {
+    std::string caption;
+    /// The one underlined, in lower case; empty for none.
+    std::string letter;
+    /// A submenu's own.
+    std::vector<ShownMenuEntry> entries;
+};
+/// The menus of the main window as they would open now, without their separators.
+std::vector<ShownMenuEntry> mainMenuEntries();
 Application& application();
 
 /// The windows, their fields and buttons, and the box on top, in words: what a failed step prints.

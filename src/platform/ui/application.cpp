@@ -132,7 +132,7 @@ void speakPolish() {
 }
 
 QMenu* submenu(QWidget& parent, const std::string& caption) {
-    const QString title = qt::literalCaption(caption);
+    const QString title = qt::markedCaption(caption);
     for (const QAction* action : parent.actions()) {
         if (action->menu() && action->text() == title) return action->menu();
     }
@@ -145,10 +145,14 @@ void listWindows(QMenu& menu) {
     menu.clear();
     std::vector<Window*> windows = qt::windowStack();
     std::ranges::sort(windows, {}, [](const Window* window) { return window->impl().serial; });
-    menu.addAction("Zamknij wszystkie", [] { closeWindowsPolitely(); })->setEnabled(!windows.empty());
+    menu.addAction("&Zamknij wszystkie", [] { closeWindowsPolitely(); })->setEnabled(!windows.empty());
     menu.addSeparator();
-    for (Window* window : windows) {
-        QAction* entry = menu.addAction(qt::literalCaption(window->title()),
+    // The first nine are picked by their number, as there is no telling which letters their titles have.
+    constexpr std::size_t numbered = 9;
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        Window* window = windows[index];
+        const QString number = index < numbered ? QString("&%1 ").arg(index + 1) : QString();
+        QAction* entry = menu.addAction(number + qt::literalCaption(window->title()),
                                         Action(window->guarded([window] { window->bringToFront(); })));
         entry->setCheckable(true);
         entry->setChecked(window == qt::topWindow());
@@ -197,13 +201,13 @@ void Application::setMenu(std::vector<MenuEntry> entries) {
     for (MenuEntry& entry : entries) {
         QWidget* menu = &bar;
         for (std::size_t level = 0; level + 1 < entry.path.size(); ++level) menu = submenu(*menu, entry.path[level]);
-        auto* item = new QAction(qt::literalCaption(entry.path.back()), menu);
+        auto* item = new QAction(qt::markedCaption(entry.path.back()), menu);
         item->setSeparator(entry.path.back().empty());
         QObject::connect(item, &QAction::triggered,
                          [action = std::move(entry.action)] { qt::handle(nullptr, action); });
         menu->addAction(item);
     }
-    QMenu* windows = submenu(bar, "Okna");
+    QMenu* windows = submenu(bar, "~Okna");
     QObject::connect(windows, &QMenu::aboutToShow, [windows] { listWindows(*windows); });
 }
 

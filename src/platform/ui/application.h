@@ -12,7 +12,8 @@ public:
     ~Application();
 
     struct MenuEntry {
-        /// The menu, any submenus, then the caption; an empty caption is a separator.
+        /// The menu, any submenus, then the caption; an empty caption is a separator. In each, '~' goes before the
+        /// letter that picks it from the keyboard: Alt with it for a menu of the bar, the letter alone inside a menu.
         std::vector<std::string> path;
         Action action;
     };

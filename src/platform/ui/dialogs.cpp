@@ -172,7 +172,7 @@ void popUpMenu(std::vector<MenuItem> items) {
             menu->addSeparator();
             continue;
         }
-        QAction* entry = menu->addAction(qt::literalCaption(item.caption).replace('~', '&'));
+        QAction* entry = menu->addAction(qt::markedCaption(item.caption));
         entry->setEnabled(item.enabled);
         entry->setCheckable(item.ticked);
         entry->setChecked(item.ticked);

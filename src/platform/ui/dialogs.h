@@ -36,7 +36,7 @@ public:
 };
 
 struct MenuItem {
-    /// Empty for a separator.
+    /// Empty for a separator; '~' goes before the letter that picks it: "K~olejny wolny".
     std::string caption;
     Action action;
     bool enabled = true;

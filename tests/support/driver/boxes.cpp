@@ -49,6 +49,28 @@ QAction& requireItem(const QWidget& menu, std::string_view item) {
     fail("The menu has no " + inQuotes(item) + ", only " + listed(captions) + ".");
 }
 
+/// The letter after a single '&'.
+std::string underlinedLetter(const QString& caption) {
+    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != '&') continue;
+        if (caption[at + 1] != '&') return qt::fromQt(caption.mid(at + 1, 1).toLower());
+        ++at;
+    }
+    return {};
+}
+
+std::vector<ShownMenuEntry> entriesOf(QWidget& menu) {
+    // A menu that is filled as it opens, as "Okna" is.
+    if (auto* popUp = qobject_cast<QMenu*>(&menu)) emit popUp->aboutToShow();
+    std::vector<ShownMenuEntry> entries;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        entries.push_back({plainCaption(action->text()), underlinedLetter(action->text()),
+                           action->menu() ? entriesOf(*action->menu()) : std::vector<ShownMenuEntry>()});
+    }
+    return entries;
+}
+
 }  // namespace
 
 std::optional<Box> boxOnTop() {
@@ -112,6 +134,28 @@ void mainMenu(const Texts& path) {
     }
     if (menu) fail("The path ends at a menu.");
     perform([item] { item->trigger(); });
+}
+
+void mainMenuByKeys(std::string_view letters) {
+    logStep("main menu by the keys " + inQuotes(letters));
+    settle();
+    requireNoBox();
+    if (QApplication::activeModalWidget()) fail("A dialog is in the way.");
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        const std::string letter(1, letters[at]);
+        if (at == 0) {
+            pressKey(static_cast<Qt::Key>(QChar(letters[at]).toUpper().unicode()), Qt::AltModifier);
+        } else {
+            typeText(letter);
+        }
+        if (at + 1 < letters.size() && !qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            fail((at == 0 ? "Alt+" : "") + inQuotes(letter) + " opened no menu.");
+        }
+    }
+}
+
+std::vector<ShownMenuEntry> mainMenuEntries() {
+    return ask([] { return entriesOf(*qt::mainWindow()->menuBar()); });
 }
 
 void chooseFile(const std::string& path) {

@@ -83,6 +83,13 @@ void checkAddress(const std::string& url) {
     PQconninfoFree(options);
 }
 
+/// What the library says, with its lines trimmed: it indents its hints.
+std::string ownWords(const pg_conn* connection) {
+    std::vector<std::string> lines = text::split(text::trim(PQerrorMessage(connection)), '\n');
+    for (std::string& line : lines) line = text::trim(line);
+    return text::join(lines, "\n");
+}
+
 }  // namespace
 
 void Server::Release::operator()(pg_conn* connection) const {
@@ -119,7 +126,11 @@ void Server::connect() {
     const char* const values[] = {"10", "30", "5", "4", "Spichrz", url_.c_str(), "UTF8", nullptr};
     decltype(connection_) fresh(PQconnectdbParams(keys, values, 1));
     if (PQstatus(fresh.get()) != CONNECTION_OK) {
-        throw Failure("Nie można połączyć się z serwerem bazy danych.\n" + text::trim(PQerrorMessage(fresh.get())));
+        // The server's own words, in whatever language it speaks, follow what to do.
+        throw Failure(
+            "Nie można połączyć się z serwerem bazy danych. Sprawdź, czy serwer działa, czy adres bazy danych wskazuje "
+            "właściwy serwer, bazę i użytkownika i czy hasło jest w pliku ~/.pgpass lub w zmiennej PGPASSWORD.\n" +
+            ownWords(fresh.get()));
     }
     if (const char* encoding = PQparameterStatus(fresh.get(), "server_encoding");
         !encoding || encoding != std::string_view("UTF8")) {

@@ -25,6 +25,10 @@ inline QColor toQt(Color color) {
 inline QString literalCaption(std::string_view text) {
     return toQt(text).replace('&', "&&");
 }
+/// A menu's caption, with '~' before the letter that picks it from the keyboard.
+inline QString markedCaption(std::string_view text) {
+    return literalCaption(text).replace('~', '&');
+}
 
 /// Null when the icon theme is missing.
 QIcon toQt(Icon icon);
