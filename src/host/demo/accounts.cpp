@@ -175,10 +175,12 @@ void writeCorrectionNotes() {
         std::tie(note[noty::BYLO], note[noty::POWINNO]) = mistakeIn(invoice, dice.below(4));
     }
     std::ranges::stable_sort(notes, {}, [](const Row& note) { return note[noty::DATA]; });
+    Transaction transaction;
     for (Row& note : notes) {
         numberNote(note);
         append(note);
     }
+    transaction.commit();
 }
 
 }  // namespace sp::demo
