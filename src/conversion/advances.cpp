@@ -1,5 +1,8 @@
 #include "conversion/advances.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/lookups.h"
 #include "data/order_tables.h"
 #include "data/settings.h"
@@ -11,22 +14,24 @@
 namespace sp {
 namespace {
 
-void addInvoiced(std::vector<Advance>& amounts, const Row& invoice) {
-    const Date date = invoice[obrotyd::DATA_FAKT];
-    for (const Row& row : linesOf(DocumentKey::of(invoice)).rows()) {
-        const int code = row[line::STAWKAVAT];
-        const Decimal price = row[line::CENA];
-        const Decimal gross = invoice[obrotyd::CENA_BRT] ? price : FunkcjeSpichrzu::cenaBrutto(price, code, date);
-        amounts.push_back({gross, code, text::trim(invoice[obrotyd::FAKTURA]), date});
-    }
-}
-
 /// By how much the line's value falls when its price falls by 1.
 Decimal weightOf(const DraftLine& line) {
     return line.quantity * (100 - line.discount) / 100;
 }
 
 }  // namespace
+
+std::vector<Advance> advancesInvoiced(const Row& invoice, const std::vector<Row>& lines) {
+    std::vector<Advance> amounts;
+    const Date date = invoice[obrotyd::DATA_FAKT];
+    for (const Row& row : lines) {
+        const int code = row[line::STAWKAVAT];
+        const Decimal price = row[line::CENA];
+        const Decimal gross = invoice[obrotyd::CENA_BRT] ? price : FunkcjeSpichrzu::cenaBrutto(price, code, date);
+        amounts.push_back({gross, code, text::trim(invoice[obrotyd::FAKTURA]), date});
+    }
+    return amounts;
+}
 
 std::optional<OrderAdvances> advancesToDeduct(const DocumentKey& order, AdvanceAmounts amounts) {
     OrderAdvances advances;
@@ -42,7 +47,8 @@ std::optional<OrderAdvances> advancesToDeduct(const DocumentKey& order, AdvanceA
         const auto invoice = findHeader(*invoiceKey);
         const std::string number = invoice ? text::trim((*invoice)[obrotyd::FAKTURA]) : "";
         if (amounts == AdvanceAmounts::AsInvoiced && !number.empty()) {
-            addInvoiced(advances.amounts, *invoice);
+            std::ranges::copy(advancesInvoiced(*invoice, linesOf(DocumentKey::of(*invoice)).all()),
+                              std::back_inserter(advances.amounts));
         } else {
             advances.amounts.push_back(
                 {advance[zaliczk::ZALICZKA], advance[zaliczk::STAWKAVAT], number, advance[zaliczk::DATA_ZAL]});

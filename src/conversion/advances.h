@@ -30,6 +30,9 @@ struct OrderAdvances {
 /// Where the amounts come from: the advances themselves, or the lines of their invoices, each at its own rate.
 enum class AdvanceAmounts { AsPaid, AsInvoiced };
 
+/// The amounts of an advance invoice, one for each of its lines at its own rate.
+std::vector<Advance> advancesInvoiced(const Row& invoice, const std::vector<Row>& lines);
+
 /// Nothing, with the user told why, when an advance has no invoice or no item stands for advances. It may ask whether
 /// to create that item, so it runs outside any transaction.
 std::optional<OrderAdvances> advancesToDeduct(const DocumentKey& order, AdvanceAmounts amounts);

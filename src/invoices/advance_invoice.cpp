@@ -34,6 +34,12 @@ void linkAdvance(const Row& advance, const DocumentKey& invoice) {
 
 }  // namespace
 
+Decimal advanceInvoicePrice(const Row& advance, bool grossPrices) {
+    const Decimal amount = advance[zaliczk::ZALICZKA];
+    return grossPrices ? amount
+                       : FunkcjeSpichrzu::cenaNetto(amount, advance[zaliczk::STAWKAVAT], advance[zaliczk::DATA_ZAL]);
+}
+
 FakturaZaliczkowa::FakturaZaliczkowa(EntryRequest request)
     : FakturowanieUslug(std::move(request), "FZ", "faktury zaliczkowej") {
     oRozliczCalosc.ustawDana(true);
@@ -87,9 +93,7 @@ void FakturaZaliczkowa::rozpocznij(const Row& advance, const GoodsKey& service) 
     const auto writeAdvance = [&](const Row& line) {
         TransakcjaTowaru sale(line);
         sale.stawkaVAT = vatCode;
-        sale.cenaObrotu = wCenachBrutto_.pobierzDana()
-                              ? amount
-                              : FunkcjeSpichrzu::cenaNetto(amount, vatCode, advance[zaliczk::DATA_ZAL]);
+        sale.cenaObrotu = advanceInvoicePrice(advance, wCenachBrutto_.pobierzDana());
         sale.ilosc = 1;
         sale.wykonajOrThrow();
         FunkcjeSpichrzu::zapiszWartoscDokumentu(DocumentKey::of(line));

@@ -4,6 +4,10 @@
 
 namespace sp {
 
+/// The price of the one line of an advance's invoice, a quantity of 1 of the advance service, gross or net as the
+/// invoice's prices are.
+Decimal advanceInvoicePrice(const Row& advance, bool grossPrices);
+
 /// The window of an advance invoice (FZ) and of its correction (KFZ). Its lines are the service that stands for
 /// advances; it has no due date and no transport.
 class FakturaZaliczkowa : public FakturowanieUslug {

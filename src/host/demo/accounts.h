@@ -17,9 +17,14 @@ void openTheBooks(int firstYear);
 /// `unpostedDays`. `alone` says that no transaction is open, so that the run is a batch of steps.
 void catchUpWithPosting(bool alone);
 
-/// A cash document for what an invoice says was paid at once, and a transfer on its due date for one paid by transfer
-/// when that day has come; the settlement of a posted invoice then holds both. `firmAccount` is the firm's bank
+/// A cash document for what an invoice says was paid at once, or a transfer on its day for an advance paid by transfer
+/// before its invoice, and a transfer on its due date for one paid by transfer when that day has come; the settlement
+/// of a posted invoice then holds them. `firmAccount` is the firm's bank
 /// account.
 void recordPayments(const std::string& firmAccount);
+
+/// The notes that the firm, as a buyer, wrote on the mistakes of a few of its suppliers' invoices: in the firm's name,
+/// address or tax number, or in the day of delivery.
+void writeCorrectionNotes();
 
 }  // namespace sp::demo

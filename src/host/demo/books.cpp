@@ -37,9 +37,13 @@ void addUp(Document& document) {
 }  // namespace
 
 Document& Books::open(const Symbol& symbol, Date date, const Row& customer) {
+    return file(draft(symbol, date, customer));
+}
+
+Document Books::draft(const Symbol& symbol, Date date, const Row& customer) const {
     using namespace header;
     Row header(headerTable(symbol));
-    DocumentKey{date.year(), symbol, 0, ++numbers_[{date.year(), symbol}]}.writeTo(header);
+    DocumentKey{date.year(), symbol, 0, 0}.writeTo(header);
     header.copy(customer, {NAZWA_SKR, NAZWA_PEL, ADRES, KOD, MIASTO, NIP, ZAPLATA});
     header[DATA_DOK] = date;
     header[TERMIN] = header[ZAPLATA].starts_with("Przelew") ? date + 14 : date;
@@ -47,7 +51,15 @@ Document& Books::open(const Symbol& symbol, Date date, const Row& customer) {
         header[obrotyd::DATA_DOST] = date;
         header[obrotyd::STAN] = posting_state::notSubject;
     }
-    return documents_.emplace_back(Document{std::move(header), {}});
+    return Document{std::move(header), {}};
+}
+
+Document& Books::file(Document document) {
+    DocumentKey key = DocumentKey::of(document.header);
+    key.number = ++numbers_[{key.year, key.symbol}];
+    key.writeTo(document.header);
+    for (Row& line : document.lines) key.writeTo(line);
+    return documents_.emplace_back(std::move(document));
 }
 
 Row& Books::addLine(Document& document, Row& goods, Decimal quantity, Decimal price, Decimal discount) {

@@ -19,6 +19,9 @@ class Books {
 public:
     /// The document stays in memory, and may be corrected, until `store`. A blank row is no customer.
     Document& open(const Symbol& symbol, Date date, const Row& customer);
+    /// A document not numbered yet, which stays aside until `file` numbers it and takes it to be stored.
+    Document draft(const Symbol& symbol, Date date, const Row& customer) const;
+    Document& file(Document document);
     Row& addLine(Document& document, Row& goods, Decimal quantity, Decimal price, Decimal discount = 0);
     /// A correction that takes one unit off the first line, which must be of these goods.
     Document& takeBack(Document& corrected, Date date, Row& goods);

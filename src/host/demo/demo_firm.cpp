@@ -88,6 +88,15 @@ Row retailCustomer() {
     return customer;
 }
 
+Row advanceService(const std::string& warehouse) {
+    Row service(towar::table);
+    GoodsKey(warehouse, "ZALICZKA").writeTo(service);
+    service[towar::NAZWA] = "Zaliczka";
+    service[towar::JM] = "szt.";
+    service[towar::STAWKAVAT] = vat_code::standard;
+    return service;
+}
+
 Registers inventRegisters(int scale) {
     const std::string codes[] = {from(spichrz::table).first().value()[spichrz::SPICHRZ], addWarehouse("SK", "Sklep"),
                                  addWarehouse("PL", "Plac składowy")};
@@ -103,6 +112,7 @@ Registers inventRegisters(int scale) {
     }
     for (int number = 1; number < 50 * scale; ++number) registers.customers.push_back(demo::inventCustomer(number));
     registers.customers.push_back(retailCustomer());
+    registers.advanceService = advanceService(codes[0]);
 
     // Shelves, the last of the catalogue's twenty families, are made of boards, plywood and screws.
     for (int first = 0; first < 100 * scale; first += 20) {
@@ -186,18 +196,12 @@ void storeMoneyMatters() {
     }
 }
 
-/// The service on which advances are invoiced, bound as the program asks on the first use of one.
-void storeAdvanceService(const std::string& warehouse) {
-    const GoodsKey key(warehouse, "ZALICZKA");
-    Row service(towar::table);
-    key.writeTo(service);
-    service[towar::NAZWA] = "Zaliczka";
-    service[towar::JM] = "szt.";
-    service[towar::STAWKAVAT] = vat_code::standard;
+/// Bound as the service on which advances are invoiced, as the program asks on the first use of one.
+void storeAdvanceService(const Row& service) {
     append(service);
     Row binding(towars::table);
     binding[towars::FUNKCJA] = std::string(PlanTowarowSpecjalnych::zaliczka);
-    key.writeTo(binding);
+    GoodsKey::of(service).writeTo(binding);
     append(binding);
 }
 
@@ -219,7 +223,8 @@ bool fillWithDemoFirm(DemoSize size) {
     appendAll(registers.customers);
     for (const std::vector<Row>& goods : registers.warehouses) appendAll(goods);
     appendAll(registers.services);
-    storeAdvanceService(registers.services.front()[towar::SPICHRZ]);
+    storeAdvanceService(registers.advanceService);
+    appendAll(registers.advances);
     storeNorms(registers);
     storeIndividualPrices(registers);
     storeMoneyMatters();
@@ -228,6 +233,7 @@ bool fillWithDemoFirm(DemoSize size) {
 
     demo::catchUpWithPosting(!whole);
     demo::recordPayments(firmAccount);
+    demo::writeCorrectionNotes();
     if (whole) whole->commit();
     return true;
 }

@@ -9,6 +9,8 @@
 #include "data/goods_tables.h"
 #include "data/order_tables.h"
 #include "host/demo/catalogue.h"
+#include "invoices/advance_invoice.h"
+#include "suite/business/document_values.h"
 #include "suite/business/vat.h"
 
 namespace sp::demo {
@@ -32,7 +34,7 @@ void History::play() {
     const std::int64_t days = today() - firstDay_;
     while (documents_ < documentCount_) {
         day_ = firstDay_ + static_cast<int>(days * (documents_ + 1) / documentCount_);
-        nextDocument();
+        if (!followOrdersWithAdvances()) nextDocument();
         if (books_.pending() >= documentsToAWrite) {
             lastSale_ = lastPurchase_ = {};
             books_.store();
@@ -194,12 +196,14 @@ void History::ordersAndOffers() {
     const std::int64_t days = today() - firstDay_ - 30;
     for (int i = 0; i < realised; ++i) {
         const Date date = firstDay_ + static_cast<int>(days * i / realised);
+        fileOrdersTakenBy(date);
         order(i % 5 == 4 ? "ZD" : "ZO", date).header[header::ZREALIZ] = true;
         if (i % 3 == 0) order("OF", date).header[header::ZREALIZ] = dice_.chance(50);
     }
     const int open = 5 * scale_;
     for (int i = 0; i < open; ++i) {
         const Date date = today() - 20 + 20 * i / open;
+        fileOrdersTakenBy(date);
         order("OF", date);
         Document& document = order(i % 5 == 4 ? "ZD" : "ZO", date);
         if (i % 5 > 1) continue;
@@ -210,6 +214,7 @@ void History::ordersAndOffers() {
             item[towar::REZERWA] += line[line::ILOSC];
         }
     }
+    fileOrdersTakenBy(today());
 }
 
 Document& History::order(const Symbol& symbol, Date date) {
@@ -222,6 +227,110 @@ Document& History::order(const Symbol& symbol, Date date) {
         books_.addLine(document, item, upTo(item, 10), purchase ? item[towar::CENA_ZAK] : salePrice(item));
     }
     return document;
+}
+
+/// Takes the document's turn when an advance is due to be invoiced or an order to be realised, and may take a new
+/// order. The last documents are left to the sales that make the lines come out even.
+bool History::followOrdersWithAdvances() {
+    if (documentCount_ - documents_ <= 3) return false;
+    for (auto place = inProgress_.begin(); place != inProgress_.end(); ++place) {
+        OrderWithAdvance& taken = **place;
+        if (taken.invoiced.empty()) {
+            if (taken.advance[zaliczk::DATA_ZAL] > day_) continue;
+            invoiceAdvance(taken);
+            return true;
+        }
+        if (taken.order.header[header::TERMIN] <= day_ && realise(taken)) {
+            inProgress_.erase(place);
+            return true;
+        }
+    }
+    // Orders lately taken are still in progress, so there are a few more of them.
+    if (advanceDice_.chance(today() - day_ < 30 ? 20 : 2)) takeOrderWithAdvance();
+    return false;
+}
+
+void History::takeOrderWithAdvance() {
+    Dice& dice = advanceDice_;
+    const Row& buyer = registers_.customers[dice.favouring(std::ssize(registers_.customers) - 1)];
+    OrderWithAdvance& taken = ordersWithAdvances_.emplace_back(OrderWithAdvance{books_.draft("ZO", day_, buyer)});
+    inProgress_.push_back(&taken);
+    taken.customer = &buyer;
+    Row& header = taken.order.header;
+    header[header::TERMIN] = day_ + dice.between(14, 35);
+    for (int count = dice.between(2, 6); count > 0; --count) {
+        Row& item = inStock(registers_.warehouses[0], dice);
+        taken.goods.push_back(&item);
+        books_.addLine(taken.order, item, upTo(item, 30, dice), salePrice(item));
+    }
+
+    using namespace zaliczk;
+    Row& advance = taken.advance;
+    const Decimal gross = FunkcjeSpichrzu::sumyDokumentu(header, taken.order.lines).gross;
+    advance[DATA_ZAL] = day_ + dice.between(1, 7);
+    advance[STAWKAVAT] = vat_code::standard;
+    // A share in whole złote, which its invoice at net prices states to the grosz.
+    Decimal amount = zaokraglij(gross * dice.between(2, 5) / 10, 0);
+    const auto invoiced = [&] {
+        const Date paid = advance[DATA_ZAL];
+        return FunkcjeSpichrzu::cenaBrutto(FunkcjeSpichrzu::cenaNetto(amount, vat_code::standard, paid),
+                                           vat_code::standard, paid);
+    };
+    while (invoiced() != amount) amount += 1;
+    advance[ZALICZKA] = amount;
+    advance[ZAPLATA] = buyer[klient::ZAPLATA];
+}
+
+/// On the day that it is paid, paid in full, as the invoice of an advance is by default.
+void History::invoiceAdvance(OrderWithAdvance& taken) {
+    using namespace obrotyd;
+    Row& advance = taken.advance;
+    advance[zaliczk::DATA_ZAL] = day_;
+    Document& invoice = open("FZ", *taken.customer);
+    invoice.header[TERMIN] = day_;
+    invoice.header[ZAPLATA] = advance[zaliczk::ZAPLATA];
+    Row& line = books_.addLine(invoice, registers_.advanceService, 1, advanceInvoicePrice(advance, false));
+    line[obrotyt::STAWKAVAT] = line[obrotyt::STAWKA_RZ] = advance[zaliczk::STAWKAVAT];
+    books_.settle(invoice, invoice_series::advance);
+    book(invoice);
+    DocumentKey::of(invoice.header).writeAsInvoice(advance);
+    taken.invoiced = advancesInvoiced(invoice.header, invoice.lines);
+}
+
+/// As the module realises an order into an invoiced issue, with a negative line for the advance. False, doing nothing,
+/// while any of the goods is short.
+bool History::realise(OrderWithAdvance& taken) {
+    const std::vector<Row>& ordered = taken.order.lines;
+    for (std::size_t place = 0; place < ordered.size(); ++place) {
+        if ((*taken.goods[place])[towar::STAN] < ordered[place][line::ILOSC]) return false;
+    }
+    Document& sale = open("WZ", *taken.customer);
+    for (std::size_t place = 0; place < ordered.size(); ++place) {
+        books_.addLine(sale, *taken.goods[place], ordered[place][line::ILOSC], ordered[place][line::CENA]);
+    }
+    const OrderAdvances advances{taken.invoiced, GoodsKey::of(registers_.advanceService)};
+    for (const DraftLine& deducted : deductionLines(advances, day_, sale.header[header::CENA_BRT])) {
+        Row& line = books_.addLine(sale, registers_.advanceService, deducted.quantity, deducted.price);
+        line[obrotyt::NAZWA] = deducted.name.value_or(line[obrotyt::NAZWA]);
+        line[obrotyt::STAWKAVAT] = line[obrotyt::STAWKA_RZ] = deducted.vatCode.value_or(line[obrotyt::STAWKAVAT]);
+    }
+    books_.settle(sale, invoice_series::sales);
+    book(sale);
+    taken.order.header[header::ZREALIZ] = true;
+    return true;
+}
+
+/// Numbers the orders with advances taken by that day among the others, and stores their advances.
+void History::fileOrdersTakenBy(Date date) {
+    for (; unfiledOrders_ < ordersWithAdvances_.size(); ++unfiledOrders_) {
+        OrderWithAdvance& taken = ordersWithAdvances_[unfiledOrders_];
+        if (taken.order.header[header::DATA_DOK] > date) return;
+        const Document& filed = books_.file(std::move(taken.order));
+        // An advance is entered when it is paid.
+        if (taken.invoiced.empty()) continue;
+        DocumentKey::of(filed.header).writeTo(taken.advance);
+        registers_.advances.push_back(std::move(taken.advance));
+    }
 }
 
 Document& History::open(const Symbol& symbol, const Row& customer) {
@@ -255,15 +364,15 @@ std::vector<Row>& History::warehouse() {
 }
 
 /// Purchases outweigh sales, so a warehouse is never empty.
-Row& History::inStock(std::vector<Row>& goods) {
+Row& History::inStock(std::vector<Row>& goods, Dice& dice) {
     while (true) {
-        Row& item = goods[dice_.favouring(std::ssize(goods))];
+        Row& item = goods[dice.favouring(std::ssize(goods))];
         if (item[towar::STAN] >= 1) return item;
     }
 }
 
-Decimal History::upTo(const Row& goods, int most) {
-    return std::min(goods[towar::STAN], Decimal(dice_.between(1, most)));
+Decimal History::upTo(const Row& goods, int most, Dice& dice) {
+    return std::min(goods[towar::STAN], Decimal(dice.between(1, most)));
 }
 
 /// Prices have risen a little every year.

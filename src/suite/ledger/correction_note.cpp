@@ -26,13 +26,29 @@ void addNoteFields(Form& form) {
     form.required();
     form.memo("Treść prawidłowa", POWINNO);
     form.required();
-    form.numbering = [](Row& row) {
-        row[ROK] = row[DATA].year();
-        row[NUMER] = from(table).where(ROK == row[ROK]).nextFree(NUMER);
-    };
+    form.numbering = numberNote;
 }
 
 }  // namespace
+
+void numberNote(Row& note) {
+    using namespace noty;
+    note[ROK] = note[DATA].year();
+    note[NUMER] = from(table).where(ROK == note[ROK]).nextFree(NUMER);
+}
+
+Row noteOnInvoice(std::string_view customer, bool correction, std::string_view invoice, Date invoiceDate,
+                  Date documentDate) {
+    using namespace noty;
+    Row note(table);
+    note[DATA] = today();
+    note[NAZWA_SKR] = customer;
+    note[KOREKTA] = correction;
+    note[FAKTURA] = invoice;
+    note[DATA_FAKT] = invoiceDate;
+    note[DATA_DOK] = documentDate;
+    return note;
+}
 
 const Kartoteka& correctionNoteRegister() {
     using namespace noty;
@@ -58,15 +74,7 @@ const Kartoteka& correctionNoteRegister() {
 void EdycjaNotyKorygujacej::utworzNaPodstawieDokumentuSpichrzowego(std::string_view customer, bool correction,
                                                                    std::string_view invoice, Date invoiceDate,
                                                                    Date documentDate) {
-    using namespace noty;
-    Row note(table);
-    note[DATA] = today();
-    note[NAZWA_SKR] = customer;
-    note[KOREKTA] = correction;
-    note[FAKTURA] = invoice;
-    note[DATA_FAKT] = invoiceDate;
-    note[DATA_DOK] = documentDate;
-    open<EdycjaNotyKorygujacej>(note);
+    open<EdycjaNotyKorygujacej>(noteOnInvoice(customer, correction, invoice, invoiceDate, documentDate));
 }
 
 }  // namespace sp
