@@ -51,7 +51,7 @@ const Work prepareStocktaking(
             readStock(floor, today());
             floor.transaction([&] {
                 floor.run(R"(DELETE FROM "REMANENT")");
-                for (const Row& row : rows) floor.insert(row);
+                floor.insert(rows);
             });
         });
     });

@@ -37,6 +37,12 @@ public:
     }
     /// Inserts every field of the row, with one statement.
     void insert(const Row& row);
+    /// Inserts every field of each row, in their order; the rows are of one table. One statement on PostgreSQL, with
+    /// a parameter for each field that holds its values for all rows; one prepared statement for each row on SQLite,
+    /// which has no round trips to save.
+    virtual void insert(std::span<const Row> rows);
+    /// Writes these fields of each row over the stored row with its record number, in the same way.
+    virtual void update(std::span<const Row> rows, const std::vector<AnyField>& fields);
 };
 
 }  // namespace sp::bench
