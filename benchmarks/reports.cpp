@@ -51,17 +51,23 @@ const Work slowMoving(
     [](Run& run, Floor& floor) {
         const std::string receipts = R"("SYMBOL" IN ('PZ', 'KPZ', 'BO', 'PW', 'MM+', 'PR', 'RR', 'KRR'))";
         const std::string warehouse = settings().cDomyslnySpichrz;
+        const Date day = today();
         run.measure([&] {
-            floor.run(R"(SELECT "INDEX", "NAZWA", "LIMIT", "STAN" FROM "TOWAR" WHERE "SPICHRZ" = $1 AND "STAN" > 0)",
+            floor.run(R"(SELECT "SYMBOL", "INDEX", "ILOSC" FROM "OBROTYT" WHERE "SPICHRZ" = $1 AND "DATA_DOK" > $2)",
+                      {warehouse, day});
+            floor.run(R"(SELECT "INDEX", "NAZWA", "LIMIT", "STAN" FROM "TOWAR"
+                         WHERE "SPICHRZ" = $1 AND "TOWAR" = 1 AND "STAN" > 0 ORDER BY "INDEX")",
                       {warehouse});
             floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "DATA_DOK", "CENA_BRT", "WALUTA", "KURS"
                          FROM "OBROTYD" WHERE )" +
                       receipts);
+            // Newest first, as the stock is matched with the latest receipts.
             floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "INDEX", "DATA_DOK", "ILOSC", "ILOSC_RZ",
                                 "CENA_RZ", "RABAT_RZ", "STAWKAVAT"
-                         FROM "OBROTYT" WHERE "SPICHRZ" = $1 AND ("DATA_DOK" > $2 OR )" +
-                          receipts + ")",
-                      {warehouse, today() - 366});
+                         FROM "OBROTYT" WHERE "SPICHRZ" = $1 AND "DATA_DOK" <= $2 AND ("DATA_DOK" > $3 OR )" +
+                          receipts + R"()
+                         ORDER BY "DATA_DOK" DESC, "ID" DESC)",
+                      {warehouse, day, day - 366});
         });
     });
 
