@@ -8,6 +8,11 @@ namespace sp::bench {
 /// the record number is "ID", and parameters are $1 onwards. Commits are durable.
 ///
 ///     floor.run(R"(SELECT * FROM "OBROTYT" WHERE "DATA_DOK" >= $1)", {Date(2025, 1, 1)});
+///
+/// A floor is the least that the storage needs for the work of its row: the same rows read and written, in the order
+/// that the work needs, with a commit wherever the work commits, in as few statements as the storage allows. On DBF it
+/// is the SQLite copy alone: the program also writes every committed row through to its DBF file and syncs that file,
+/// which the floor leaves out, so that writes on DBF stand further above their floor than reads.
 class Floor {
 public:
     /// SQLite holds a date as yyyymmdd, a logical as 0 or 1, and a decimal in units of its field's last place.
