@@ -43,6 +43,8 @@ public:
         sqlite3_close(database_);
     }
 
+    std::string unindexed(std::string_view column) const override { return "+" + std::string(column); }
+
     std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments) override {
         sqlite3_stmt*& statement = prepared_[sql];
         if (!statement)

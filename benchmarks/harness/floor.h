@@ -35,6 +35,10 @@ public:
     /// Prepares the statement at its first use, and fetches every value of every row; answers the number of rows.
     virtual std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments = {}) = 0;
 
+    /// The column so written that SQLite does not seek by its index, where that index would hold far more rows than
+    /// another in the condition; PostgreSQL chooses by its statistics, and is given the column as it is.
+    virtual std::string unindexed(std::string_view column) const { return std::string(column); }
+
     void transaction(const std::function<void()>& work) {
         run("BEGIN");
         work();
