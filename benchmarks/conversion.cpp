@@ -1,6 +1,7 @@
 #include "conversion/realisation.h"
 #include "harness/bench.h"
 #include "numbering/numbering.h"
+#include "platform/values/text.h"
 
 namespace sp::bench {
 namespace {
@@ -90,19 +91,22 @@ const Work realise(
             order.issue.writeTo(lines.back());
         }
 
+        std::vector<std::string> ids;
+        for (const Row& item : order.goods) ids.push_back(std::to_string(item.id()));
+        const std::string goods = R"(SELECT * FROM "TOWAR" WHERE "ID" IN ()" + text::join(ids, ", ") + ")";
+        std::vector<Row> issued = order.goods;
+
         Decimal stock = 50;
         run.measure(
             [&] {
                 stock += 1;
+                for (Row& item : issued) item[towar::STAN] = stock;
                 floor.transaction([&] {
                     floor.run(R"(SELECT * FROM "ZAMOWT")" + byKey, orderKey);
+                    floor.run(goods);
                     floor.insert(header);
-                    for (int i = 0; i < lineCount; ++i) {
-                        const RowId item = order.goods[i].id();
-                        floor.run(R"(SELECT * FROM "TOWAR" WHERE "ID" = $1)", {item});
-                        floor.insert(lines[i]);
-                        floor.run(R"(UPDATE "TOWAR" SET "STAN" = $1 WHERE "ID" = $2)", {{towar::STAN, stock}, item});
-                    }
+                    floor.insert(lines);
+                    floor.update(issued, {towar::STAN});
                     floor.run(R"(UPDATE "ZAMOWD" SET "ZREALIZ" = "ZREALIZ")" + byKey, orderKey);
                 });
             },

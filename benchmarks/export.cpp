@@ -41,18 +41,15 @@ const Work exportMonth(
         removeAll(from(eksport::table));
         const Date first = monthStart();
         const Date last = ostatniDzienMiesiaca(first);
-        std::vector<DocumentKey> keys;
-        for (const Row& header : from(obrotyd::table).where(between(obrotyd::DATA_DOK, first, last)).rows()) {
-            keys.push_back(DocumentKey::of(header));
-        }
         run.measure([&] {
-            floor.run(R"(SELECT * FROM "OBROTYD" WHERE "DATA_DOK" BETWEEN $1 AND $2 ORDER BY "DATA_DOK")",
+            floor.run(R"(SELECT * FROM "OBROTYD" WHERE "DATA_DOK" BETWEEN $1 AND $2 ORDER BY "DATA_DOK", "ID")",
                       {first, last});
-            for (const DocumentKey& key : keys) {
-                floor.run(
-                    R"(SELECT * FROM "OBROTYT" WHERE "ROK" = $1 AND "SYMBOL" = $2 AND "MIESIAC" = $3 AND "NUMER" = $4)",
-                    {key.year, key.symbol.text(), key.month, key.number});
-            }
+            floor.run(R"(SELECT t.* FROM "OBROTYD" d CROSS JOIN "OBROTYT" t
+                         WHERE d."DATA_DOK" BETWEEN $1 AND $2 AND t."ROK" = d."ROK" AND t."SYMBOL" = d."SYMBOL"
+                           AND t."MIESIAC" = d."MIESIAC" AND t."NUMER" = d."NUMER"
+                         ORDER BY d."DATA_DOK", d."ID", t."ID")",
+                      {first, last});
+            // The program stages each document in a step of its own.
             for (const Row& row : staged) floor.transaction([&] { floor.insert(row); });
             floor.run(R"(SELECT * FROM "EKSPORT" ORDER BY "ID")");
             floor.run(R"(DELETE FROM "EKSPORT")");

@@ -14,11 +14,6 @@ Query currentGoods() {
     return from(towar::table).where(towar::SPICHRZ == settings().cDomyslnySpichrz);
 }
 
-void setPrice(Floor& floor, const Row& item, Decimal markup, Decimal price) {
-    floor.run(R"(UPDATE "TOWAR" SET "MARZA" = $1, "CENA" = $2 WHERE "ID" = $3)",
-              {{towar::MARZA, markup}, {towar::CENA, price}, item.id()});
-}
-
 // Each repeat has another markup, so that every row is written. The prices are put back for the other rows.
 const Work repriceWarehouse(
     "reprice_warehouse",
@@ -30,18 +25,18 @@ const Work repriceWarehouse(
         updateAll(currentGoods(), [&](Row& item) { item.copy(before.at(item.id()), {towar::MARZA, towar::CENA}); });
     },
     [](Run& run, Floor& floor) {
-        const std::vector<Row> goods = currentGoods().all();
+        const std::vector<Row> before = currentGoods().all();
+        std::vector<Row> goods = before;
         Decimal markup = 100;
         run.measure([&] {
             markup += 1;
+            for (Row& item : goods) item[towar::MARZA] = item[towar::CENA] = markup;
             floor.transaction([&] {
                 floor.run(R"(SELECT * FROM "TOWAR" WHERE "SPICHRZ" = $1)", {settings().cDomyslnySpichrz});
-                for (const Row& item : goods) setPrice(floor, item, markup, markup);
+                floor.update(goods, {towar::MARZA, towar::CENA});
             });
         });
-        floor.transaction([&] {
-            for (const Row& item : goods) setPrice(floor, item, item[towar::MARZA], item[towar::CENA]);
-        });
+        floor.transaction([&] { floor.update(before, {towar::MARZA, towar::CENA}); });
     });
 
 }  // namespace

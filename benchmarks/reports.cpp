@@ -17,7 +17,7 @@ void provideAdvanceItem() {
     test::expectNotice("Utworzono nową pozycję");
 }
 
-/// The year's sold lines with their headers; `more` narrows the lines.
+/// The year's sold lines with their headers, through the headers' dates; `more` narrows the lines.
 void readSales(Floor& floor, const std::string& more, std::vector<Floor::Argument> arguments = {}) {
     arguments.insert(arguments.begin(), {pierwszyDzienRoku(RokKsiegowy()), ostatniDzienRoku(RokKsiegowy())});
     floor.run(R"(SELECT d."SYMBOL", d."DATA_DOK", d."NAZWA_SKR", d."PRZED_HAND", d."FAKTURA", d."DATA_FAKT",
@@ -27,8 +27,8 @@ void readSales(Floor& floor, const std::string& more, std::vector<Floor::Argumen
                  FROM "OBROTYD" d CROSS JOIN "OBROTYT" t
                  WHERE t."ROK" = d."ROK" AND t."SYMBOL" = d."SYMBOL" AND t."MIESIAC" = d."MIESIAC"
                    AND t."NUMER" = d."NUMER" AND d."DATA_DOK" BETWEEN $1 AND $2
-                   AND d."SYMBOL" IN ('WZ', 'FA', 'KWZ', 'KFA') )" +
-                  more,
+                   AND )" +
+                  floor.unindexed(R"(d."SYMBOL")") + R"( IN ('WZ', 'FA', 'KWZ', 'KFA') )" + more,
               arguments);
 }
 
@@ -51,17 +51,26 @@ const Work slowMoving(
     [](Run& run, Floor& floor) {
         const std::string receipts = R"("SYMBOL" IN ('PZ', 'KPZ', 'BO', 'PW', 'MM+', 'PR', 'RR', 'KRR'))";
         const std::string warehouse = settings().cDomyslnySpichrz;
+        const Date day = today();
+        // The warehouse holds most lines; the dates give the few after the day, and the others newest first.
+        const std::string inWarehouse = floor.unindexed(R"("SPICHRZ")") + " = $1";
         run.measure([&] {
-            floor.run(R"(SELECT "INDEX", "NAZWA", "LIMIT", "STAN" FROM "TOWAR" WHERE "SPICHRZ" = $1 AND "STAN" > 0)",
+            floor.run(
+                R"(SELECT "SYMBOL", "INDEX", "ILOSC" FROM "OBROTYT" WHERE )" + inWarehouse + R"( AND "DATA_DOK" > $2)",
+                {warehouse, day});
+            floor.run(R"(SELECT "INDEX", "NAZWA", "LIMIT", "STAN" FROM "TOWAR"
+                         WHERE "SPICHRZ" = $1 AND "TOWAR" = 1 AND "STAN" > 0 ORDER BY "INDEX")",
                       {warehouse});
             floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "DATA_DOK", "CENA_BRT", "WALUTA", "KURS"
                          FROM "OBROTYD" WHERE )" +
                       receipts);
+            // Newest first, as the stock is matched with the latest receipts.
             floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "INDEX", "DATA_DOK", "ILOSC", "ILOSC_RZ",
                                 "CENA_RZ", "RABAT_RZ", "STAWKAVAT"
-                         FROM "OBROTYT" WHERE "SPICHRZ" = $1 AND ("DATA_DOK" > $2 OR )" +
-                          receipts + ")",
-                      {warehouse, today() - 366});
+                         FROM "OBROTYT" WHERE )" +
+                          inWarehouse + R"( AND "DATA_DOK" <= $2 AND ("DATA_DOK" > $3 OR )" + receipts + R"()
+                         ORDER BY "DATA_DOK" DESC, "ID" DESC)",
+                      {warehouse, day, day - 366});
         });
     });
 

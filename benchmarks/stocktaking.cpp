@@ -8,13 +8,15 @@ Date halfAYearBack() {
     return today() - 183;
 }
 
-/// What any valuation must read: the goods, what moved after the day, and the receipts up to it with their terms.
+/// What any valuation must read: the goods, what moved after the day, and the receipts up to it, newest first, with the
+/// terms of those whose headers have any: a correction's, or a purchase's in gross or foreign prices.
 void readStock(Floor& floor, Date day) {
     floor.run(R"(SELECT "SPICHRZ", "INDEX", "NAZWA", "SWW", "EAN13", "JM", "STAWKAVAT", "CENA", "CENA_ZAK", "CENA_WAZ",
                         "MINIM", "MARZA", "STAN" FROM "TOWAR" WHERE "TOWAR" = 1)");
     floor.run(R"(SELECT "SYMBOL", "SPICHRZ", "INDEX", "ILOSC" FROM "OBROTYT" WHERE "DATA_DOK" > $1)", {day});
     floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "DATA_DOK", "CENA_BRT", "WALUTA", "KURS", "KROK",
-                        "KSYMBOL", "KMIESIAC", "KNUMER" FROM "OBROTYD" WHERE "SYMBOL" IN ('PZ', 'KPZ', 'KRR'))");
+                        "KSYMBOL", "KMIESIAC", "KNUMER" FROM "OBROTYD"
+                 WHERE "SYMBOL" IN ('KPZ', 'KRR') OR "SYMBOL" = 'PZ' AND ("CENA_BRT" = 1 OR "KURS" <> 0))");
     floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "SPICHRZ", "INDEX", "ILOSC", "ILOSC_RZ", "CENA", "CENA_RZ",
                         "RABAT", "RABAT_RZ", "STAWKAVAT", "STAWKA_RZ"
                  FROM "OBROTYT"
@@ -51,7 +53,7 @@ const Work prepareStocktaking(
             readStock(floor, today());
             floor.transaction([&] {
                 floor.run(R"(DELETE FROM "REMANENT")");
-                for (const Row& row : rows) floor.insert(row);
+                floor.insert(rows);
             });
         });
     });

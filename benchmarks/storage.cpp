@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "harness/bench.h"
 
 namespace sp::bench {
@@ -52,10 +54,14 @@ const Work scanYear(
     },
     [](Run& run, Floor& floor) {
         const int year = RokKsiegowy() - 1;
-        run.measure([&] {
-            floor.run(R"(SELECT * FROM "OBROTYT" WHERE "DATA_DOK" BETWEEN $1 AND $2 ORDER BY "ID")",
-                      {pierwszyDzienRoku(year), ostatniDzienRoku(year)});
-        });
+        // In order of entry without a sort: the year's lines lie between the first and the last record number that the
+        // order of dates gives.
+        const std::string lines = fmt::format(
+            R"(SELECT * FROM "OBROTYT" WHERE "ID" BETWEEN (SELECT min("ID") FROM "OBROTYT" WHERE {0})
+                                                     AND (SELECT max("ID") FROM "OBROTYT" WHERE {0})
+                                           AND {0} ORDER BY "ID")",
+            R"("DATA_DOK" BETWEEN $1 AND $2)");
+        run.measure([&] { floor.run(lines, {pierwszyDzienRoku(year), ostatniDzienRoku(year)}); });
     });
 
 /// Under a number that no document has, so that the documents stay as they are for the other rows.

@@ -14,7 +14,8 @@ double millisecondsOf(const Action& work) {
 
 }  // namespace
 
-Run::Run(Connection::Options options, bool large) : options_(std::move(options)), large_(large) {
+Run::Run(Connection::Options options, bool large, std::optional<std::size_t> repeats)
+    : options_(std::move(options)), large_(large), given_(repeats) {
     setToday(benchmarkDay());
     openFirm();
 }
@@ -26,17 +27,18 @@ void Run::measure(const Action& work, const Action& undo) {
 
     std::vector<double> times;
     double total = 0;
-    while (times.size() <= fewest || (times.size() <= most && total < enough)) {
+    const auto more = [&] {
+        if (given_) return times.size() <= std::max(*given_, fewest);
+        return times.size() <= fewest || (times.size() <= most && total < enough);
+    };
+    while (more()) {
         total += times.emplace_back(millisecondsOf(work));
         if (undo) total += millisecondsOf(undo);
     }
     times.erase(times.begin());
+    repeats_ = times.size();
     std::ranges::sort(times);
     milliseconds_ = times[times.size() / 2];
-}
-
-void Run::measureOnce(const Action& work) {
-    milliseconds_ = millisecondsOf(work);
 }
 
 void Run::closeFirm() {

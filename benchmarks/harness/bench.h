@@ -20,13 +20,12 @@ namespace sp::bench {
 
 class Run {
 public:
-    Run(Connection::Options options, bool large);
+    /// A floor is given the number of repeats that its row made, and makes as many.
+    Run(Connection::Options options, bool large, std::optional<std::size_t> repeats = {});
 
     /// The row's figure is the median time of the work, over about a second of repeats and at least three, after one
     /// that warms up. `undo` follows each, outside the time.
     void measure(const Action& work, const Action& undo = {});
-    /// For work that cannot be repeated.
-    void measureOnce(const Action& work);
 
     bool large() const { return large_; }
     const Connection::Options& options() const { return options_; }
@@ -35,6 +34,7 @@ public:
 
     /// Throws when nothing was measured.
     double milliseconds() const { return milliseconds_.value(); }
+    std::size_t repeats() const { return repeats_; }
 
 private:
     Connection::Options options_;
@@ -42,6 +42,8 @@ private:
     std::optional<Connection> connection_;
     std::optional<OpenFirm> firm_;
     std::optional<double> milliseconds_;
+    std::optional<std::size_t> given_;
+    std::size_t repeats_ = 0;
 };
 
 struct Work {

@@ -37,7 +37,7 @@ int measure(const Work& work, bool floor, Run& run) {
         test::settle();
         test::requireNoBox();
         test::clearScreen();
-        std::printf("%f %ld\n", run.milliseconds(), peakMegabytes());
+        std::printf("%f %ld %zu\n", run.milliseconds(), peakMegabytes(), run.repeats());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::printf("%s: %s\n", work.name.c_str(), error.what());
@@ -87,7 +87,9 @@ int runChild(const std::vector<std::string>& arguments, char** argv) {
     const Connection::Options options{arguments.at(2), arguments.at(3), allTables()};
     if (job == "--start") return startHost(options, argv[0]);
 
-    Run run(options, large);
+    std::optional<std::size_t> repeats;
+    if (arguments.size() > 5) repeats = std::stoul(arguments[5]);
+    Run run(options, large, repeats);
     if (job == "--generate")
         return fillWithDemoFirm(large ? DemoSize::Large : DemoSize::Small) ? EXIT_SUCCESS : EXIT_FAILURE;
     const Work& work = **std::ranges::find(Work::all(), arguments.at(4), &Work::name);

@@ -1,5 +1,6 @@
 #include "harness/floor.h"
 
+#include <fmt/format.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <map>
@@ -9,6 +10,25 @@
 
 namespace sp::bench {
 namespace {
+
+Floor::Argument argumentOf(const AnyField& field, const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* date = std::get_if<Date>(&value)) return *date;
+    if (const auto* amount = std::get_if<Decimal>(&value))
+        return {decimalField(field.name, field.width, field.decimals), *amount};
+    if (const auto* logical = std::get_if<bool>(&value)) return *logical ? 1 : 0;
+    return std::get<int>(value);
+}
+
+std::string quoted(std::string_view name) {
+    return '"' + std::string(name) + '"';
+}
+
+std::string columnsOf(const std::vector<AnyField>& fields) {
+    std::vector<std::string> names;
+    for (const AnyField& field : fields) names.push_back(quoted(field.name));
+    return text::join(names, ", ");
+}
 
 class SqliteFloor final : public Floor {
 public:
@@ -22,6 +42,8 @@ public:
         for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
         sqlite3_close(database_);
     }
+
+    std::string unindexed(std::string_view column) const override { return "+" + std::string(column); }
 
     std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments) override {
         sqlite3_stmt*& statement = prepared_[sql];
@@ -60,10 +82,86 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> prepared_;
 };
 
+/// The values of each column for all rows, as an array that `unnest` turns back into rows.
+class Columns {
+public:
+    Columns(std::span<const Row> rows, const std::vector<AnyField>& fields, bool withId) {
+        if (withId) add("bigint", rows, [](const Row& row) { return std::to_string(row.id()); });
+        for (const AnyField& field : fields) {
+            add(typeOf(field), rows, [&](const Row& row) { return textOf(row.value(field)); });
+        }
+    }
+
+    /// unnest($1::integer[], $2::text[], ...)
+    std::string unnest() const { return "unnest(" + text::join(casts_, ", ") + ")"; }
+    const std::vector<Floor::Argument>& arguments() const { return arrays_; }
+
+private:
+    /// As `Floor::Argument` gives it to PostgreSQL.
+    static std::string textOf(const Value& value) {
+        if (const auto* text = std::get_if<std::string>(&value)) return *text;
+        if (const auto* date = std::get_if<Date>(&value)) return date->empty() ? "-infinity" : date->iso();
+        if (const auto* amount = std::get_if<Decimal>(&value)) return amount->toString();
+        if (const auto* logical = std::get_if<bool>(&value)) return *logical ? "1" : "0";
+        return std::to_string(std::get<int>(value));
+    }
+
+    static std::string typeOf(const AnyField& field) {
+        switch (field.kind) {
+            case AnyField::Kind::Integer: return "integer";
+            case AnyField::Kind::Logical: return "smallint";
+            case AnyField::Kind::Date: return "date";
+            case AnyField::Kind::Decimal: return "numeric";
+            default: return "text";
+        }
+    }
+
+    /// Every element is quoted, so that any text stands for itself.
+    void add(std::string_view type, std::span<const Row> rows, const std::function<std::string(const Row&)>& valueOf) {
+        std::string array = "{";
+        for (const Row& row : rows) {
+            array += '"';
+            for (const char letter : valueOf(row)) {
+                if (letter == '"' || letter == '\\') array += '\\';
+                array += letter;
+            }
+            array += "\",";
+        }
+        array.back() = '}';
+        arrays_.emplace_back(std::move(array));
+        casts_.push_back(fmt::format("${}::{}[]", casts_.size() + 1, type));
+    }
+
+    std::vector<Floor::Argument> arrays_;
+    std::vector<std::string> casts_;
+};
+
 class PostgresFloor final : public Floor {
 public:
     explicit PostgresFloor(const std::string& url) : server_(PQconnectdb(url.c_str()), PQfinish) {
         if (PQstatus(server_.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(server_.get()));
+    }
+
+    using Floor::insert;
+
+    void insert(std::span<const Row> rows) override {
+        if (rows.empty()) return;
+        const std::vector<AnyField>& fields = rows.front().table().fields();
+        const Columns columns(rows, fields, false);
+        run(fmt::format("INSERT INTO {} ({}) SELECT * FROM {}", quoted(rows.front().table().name()), columnsOf(fields),
+                        columns.unnest()),
+            columns.arguments());
+    }
+
+    void update(std::span<const Row> rows, const std::vector<AnyField>& fields) override {
+        if (rows.empty()) return;
+        const Columns columns(rows, fields, true);
+        std::vector<std::string> settings;
+        for (const AnyField& field : fields) settings.push_back(quoted(field.name) + " = v." + quoted(field.name));
+        run(fmt::format(R"(UPDATE {} AS t SET {} FROM {} AS v("ID", {}) WHERE t."ID" = v."ID")",
+                        quoted(rows.front().table().name()), text::join(settings, ", "), columns.unnest(),
+                        columnsOf(fields)),
+            columns.arguments());
     }
 
     std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments) override {
@@ -92,15 +190,6 @@ private:
     std::unordered_map<std::string, std::string> names_;
 };
 
-Floor::Argument argumentOf(const AnyField& field, const Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* date = std::get_if<Date>(&value)) return *date;
-    if (const auto* amount = std::get_if<Decimal>(&value))
-        return {decimalField(field.name, field.width, field.decimals), *amount};
-    if (const auto* logical = std::get_if<bool>(&value)) return *logical ? 1 : 0;
-    return std::get<int>(value);
-}
-
 }  // namespace
 
 std::unique_ptr<Floor> Floor::open(const Connection::Options& options) {
@@ -112,18 +201,34 @@ void Floor::insert(const Row& row) {
     static std::map<const Table*, std::string> statements;
     std::string& sql = statements[&row.table()];
     if (sql.empty()) {
-        std::vector<std::string> names;
         std::vector<std::string> places;
-        for (const AnyField& field : row.table().fields()) {
-            names.push_back('"' + std::string(field.name) + '"');
-            places.push_back('$' + std::to_string(names.size()));
-        }
-        sql = "INSERT INTO \"" + std::string(row.table().name()) + "\" (" + text::join(names, ", ") + ") VALUES (" +
-              text::join(places, ", ") + ")";
+        for (std::size_t place = 1; place <= row.table().fields().size(); ++place)
+            places.push_back('$' + std::to_string(place));
+        sql = fmt::format("INSERT INTO {} ({}) VALUES ({})", quoted(row.table().name()),
+                          columnsOf(row.table().fields()), text::join(places, ", "));
     }
     std::vector<Argument> arguments;
     for (const AnyField& field : row.table().fields()) arguments.push_back(argumentOf(field, row.value(field)));
     run(sql, arguments);
+}
+
+void Floor::insert(std::span<const Row> rows) {
+    for (const Row& row : rows) insert(row);
+}
+
+void Floor::update(std::span<const Row> rows, const std::vector<AnyField>& fields) {
+    if (rows.empty()) return;
+    std::vector<std::string> settings;
+    for (const AnyField& field : fields)
+        settings.push_back(fmt::format("{} = ${}", quoted(field.name), settings.size() + 1));
+    const std::string sql = fmt::format(R"(UPDATE {} SET {} WHERE "ID" = ${})", quoted(rows.front().table().name()),
+                                        text::join(settings, ", "), fields.size() + 1);
+    for (const Row& row : rows) {
+        std::vector<Argument> arguments;
+        for (const AnyField& field : fields) arguments.push_back(argumentOf(field, row.value(field)));
+        arguments.emplace_back(row.id());
+        run(sql, arguments);
+    }
 }
 
 }  // namespace sp::bench

@@ -29,6 +29,7 @@ struct Request {
 struct Figures {
     double milliseconds = 0;
     long peak = 0;
+    std::size_t repeats = 0;
 };
 
 struct Result {
@@ -61,11 +62,15 @@ Request parse(const std::vector<std::string>& arguments) {
     return request;
 }
 
-std::optional<Figures> measure(const std::string& job, const Work& work, const FirmCopy& firm) {
-    const auto output = tryProgram({self(), job, firm.size, firm.folder, firm.url, work.name});
+/// A floor repeats its work as often as the row did.
+std::optional<Figures> measure(const std::string& job, const Work& work, const FirmCopy& firm,
+                               const std::optional<Figures>& row = {}) {
+    std::vector<std::string> command = {self(), job, firm.size, firm.folder, firm.url, work.name};
+    if (row) command.push_back(std::to_string(row->repeats));
+    const auto output = tryProgram(command);
     if (!output) return std::nullopt;
     Figures figures;
-    if (std::istringstream(*output) >> figures.milliseconds >> figures.peak) return figures;
+    if (std::istringstream(*output) >> figures.milliseconds >> figures.peak >> figures.repeats) return figures;
     std::fputs(output->c_str(), stderr);
     return std::nullopt;
 }
@@ -118,7 +123,7 @@ int runBenchmark(const Request& request) {
         for (const Work* work : request.works) {
             Result& row = results.emplace_back(Result{work->name, storage, measure("--measure", *work, small)});
             row.large = request.smallOnly ? row.small : measure("--measure", *work, large);
-            if (work->floor) row.floor = measure("--floor", *work, large);
+            if (work->floor) row.floor = measure("--floor", *work, large, row.large);
             printRow(row.work, storage, timeOf(row.small), timeOf(row.large), timeOf(row.floor), peakOf(row),
                      ratio(row.large, row.small), ratio(row.large, row.floor));
             failed = failed || !row.small || !row.large || (work->floor && !row.floor);
