@@ -108,14 +108,18 @@ bool holdsHeader(const std::set<std::string>& words, const std::string& document
     return std::ranges::any_of(words, [&](const std::string& word) { return identity(word) == "D" + document; });
 }
 
+/// Whether the word is that of a line of the document itself, "L42=2025:WZ:0:7,DESKA,0,20" of "2025:WZ:0:7".
+bool isLineOf(const std::string& word, const std::string& document) {
+    return word.starts_with('L') && word.substr(identity(word).size()).starts_with("=" + document + ",");
+}
+
 /// Of what was read of a document, what a change of one of its lines may take away: a line without a quantity goes
 /// when the quantity given to it is refused, and a header whose lines all had none goes with them.
 std::set<std::string> goneWithARefusedLine(const std::set<std::string>& words, const std::string& document) {
     std::set<std::string> gone;
     bool withQuantity = false;
     for (const std::string& word : words) {
-        // "L42=2025:WZ:0:7,DESKA,0,20"
-        if (!word.starts_with('L') || !word.substr(identity(word).size()).starts_with("=" + document + ",")) continue;
+        if (!isLineOf(word, document)) continue;
         const std::size_t price = word.rfind(',');
         const std::size_t quantity = word.rfind(',', price - 1) + 1;
         if (Decimal::parse(word.substr(quantity, price - quantity)) == Decimal()) {
@@ -127,6 +131,25 @@ std::set<std::string> goneWithARefusedLine(const std::set<std::string>& words, c
     for (const std::string& word : words) {
         if (!withQuantity && identity(word) == "D" + document) gone.insert(word);
     }
+    return gone;
+}
+
+/// Of what was read of a document, what a review may take away: the window that opens a document for editing deletes
+/// its header when it has no lines, as one that a killed workstation left. Its corrections stay.
+std::set<std::string> goneWithAReview(const std::set<std::string>& words, const std::string& document) {
+    if (std::ranges::any_of(words, [&](const std::string& word) { return isLineOf(word, document); })) return {};
+    std::set<std::string> gone;
+    for (const std::string& word : words) {
+        if (identity(word) == "D" + document) gone.insert(word);
+    }
+    return gone;
+}
+
+/// What a change of a line or a review since may have taken away of what was read.
+std::set<std::string> mayGoSince(const std::set<std::string>& words, const std::string& document, bool lineChanged,
+                                 bool reviewed) {
+    std::set<std::string> gone = lineChanged ? goneWithARefusedLine(words, document) : std::set<std::string>();
+    if (reviewed) gone.merge(goneWithAReview(words, document));
     return gone;
 }
 
@@ -270,12 +293,14 @@ public:
             bool changedSince = false;
             bool removedSince = false;
             bool lineChanged = false;
+            bool reviewed = false;
             for (const std::string& other : touching_[document]) {
                 const StepRecord& record = steps_.at(other);
                 if (other == fact.step || (record.done && *record.done < step.start)) continue;
                 changedSince = true;
                 removedSince = removedSince || mayRemove(record.kind);
                 lineChanged = lineChanged || record.kind == ClerkStep::changeLine;
+                reviewed = reviewed || record.kind == ClerkStep::review;
             }
             // What was read as not stored confirms nothing; a later step may have made another under its key.
             if (removedSince || !holdsHeader(fact.words, document)) continue;
@@ -292,8 +317,7 @@ public:
             }
             // A step that was killed, or that another overlapped, may have changed what it read, but not removed it.
             const std::set<std::string> stored = identities(now);
-            const std::set<std::string> mayGo =
-                lineChanged ? goneWithARefusedLine(fact.words, document) : std::set<std::string>();
+            const std::set<std::string> mayGo = mayGoSince(fact.words, document, lineChanged, reviewed);
             for (const std::string& word : fact.words) {
                 const bool kept =
                     !changedSince && word.starts_with('L') ? now.contains(word) : stored.contains(identity(word));
@@ -417,20 +441,22 @@ private:
     }
 
     /// Of two facts about a document in a row, what the first read must still be there for the second, unless a step
-    /// that may remove it ran in between, or a change of a line that had no quantity.
+    /// that may remove it ran in between, a change of a line that had no quantity, or a review of a document that had
+    /// no lines.
     void checkChain(const std::string& document, const Fact& before, const Fact& after) {
         const StepRecord& first = steps_.at(before.step);
         bool lineChanged = steps_.at(after.step).kind == ClerkStep::changeLine;
+        bool reviewed = steps_.at(after.step).kind == ClerkStep::review;
         for (const std::string& other : touching_[document]) {
             const StepRecord& record = steps_.at(other);
             if (other == before.step || (record.done && *record.done < first.start)) continue;
             if (mayRemove(record.kind)) return;
             lineChanged = lineChanged || record.kind == ClerkStep::changeLine;
+            reviewed = reviewed || record.kind == ClerkStep::review;
         }
         if (mayRemove(steps_.at(after.step).kind)) return;
         const std::set<std::string> later = identities(after.words);
-        const std::set<std::string> mayGo =
-            lineChanged ? goneWithARefusedLine(before.words, document) : std::set<std::string>();
+        const std::set<std::string> mayGo = mayGoSince(before.words, document, lineChanged, reviewed);
         std::vector<std::string> missing;
         for (const std::string& word : before.words) {
             if (!later.contains(identity(word)) && !mayGo.contains(word)) missing.push_back(word);
@@ -457,6 +483,68 @@ private:
     int facts_ = 0;
     int confirmed_ = 0;
 };
+
+/// The judge of the log, given a few lines of it over an empty firm.
+class WorkstationsLog : public FirmTest {
+protected:
+    /// What it finds lost once it has read them all.
+    std::vector<std::string> lostIn(const std::vector<std::string>& lines) {
+        const fs::path path = firm.storage().folder() / "log";
+        fs::remove(path);
+        {
+            const Log log(path);
+            for (const std::string& line : lines) log.write(line);
+        }
+        LogReader reader(path);
+        reader.readOn();
+        return reader.lost();
+    }
+};
+
+TEST_F(WorkstationsLog, AReviewTakesAwayOnlyAHeaderWithoutLines) {
+    using Lines = std::vector<std::string>;
+    const auto then = [](std::initializer_list<Lines> parts) {
+        // W1 was killed once it had stored the header of 2025:PZ:0:9, before it could tell its key.
+        Lines log = {"W1 start 0 receipt", "P kill W1"};
+        for (const Lines& part : parts) log.insert(log.end(), part.begin(), part.end());
+        return log;
+    };
+    // What a read found: the words after the key.
+    const std::string emptyHeader = " D2025:PZ:0:9=0,0,-,0";
+    const std::string withALine = emptyHeader + " L7=2025:PZ:0:9,DESKA,3,20";
+    // A step of W2 that cannot remove the document reads it.
+    const auto readBy = [](const std::string& number, const std::string& words) {
+        return Lines{"W2 start " + number + " correction", "W2 touch " + number + " 2025:PZ:0:9",
+                     "W2 fact " + number + " 2025:PZ:0:9" + words, "W2 done " + number};
+    };
+    const Lines readEmpty = readBy("0", emptyHeader);
+    const Lines readWithALine = readBy("0", withALine);
+    // A review of W3 opens it for editing and reads it back.
+    const auto reviewFinding = [](const std::string& words) {
+        return Lines{"W3 start 0 review", "W3 touch 0 2025:PZ:0:9", "W3 fact 0 2025:PZ:0:9" + words, "W3 done 0"};
+    };
+    const Lines review = reviewFinding("");
+    const Lines reviewKilled = {"W3 start 0 review", "W3 touch 0 2025:PZ:0:9", "P kill W3"};
+    const Lines correctionFindsItGone = {"W4 start 0 correction", "W4 touch 0 2025:PZ:0:9", "W4 fact 0 2025:PZ:0:9",
+                                         "W4 done 0"};
+    const struct {
+        std::string what;
+        Lines log;
+        bool lost;
+    } cases[] = {
+        {"an empty header, and a review after", then({readEmpty, review}), false},
+        {"an empty header, and a review killed after", then({readEmpty, reviewKilled}), false},
+        {"an empty header, and a review before",
+         then({reviewFinding(emptyHeader), readBy("1", emptyHeader), correctionFindsItGone}), true},
+        {"an empty header, and a correction after", then({readEmpty, correctionFindsItGone}), true},
+        {"a header with a line, and a review after", then({readWithALine, review}), true},
+        {"a header with a line, and a review killed after", then({readWithALine, reviewKilled}), true},
+    };
+    for (const auto& each : cases) {
+        const std::vector<std::string> lost = lostIn(each.log);
+        EXPECT_EQ(!lost.empty(), each.lost) << each.what << ": " << text::join(lost, "; ");
+    }
+}
 
 class Workstations : public FirmTest {
 protected:
