@@ -176,6 +176,32 @@ TEST_F(DemoFirm, ItsBooksAgree) {
     }
 }
 
+TEST_F(DemoFirm, TheDocumentsThatTheAccountantPostsLaterAgreeWithTheirPayments) {
+    const Demo demo;
+
+    Screen list = openWindow("PlanKsiegowania").press("Wszystko");
+    answerYes("Czy chcesz zaksięgować wszystkie dokumenty");
+    window("Podsumowanie księgowania").press("OK");
+    EXPECT_THAT(list.grid().column("Numer dokumentu"), testing::IsEmpty());
+
+    // Now each invoice has its settlement, which holds what its cash documents and transfers paid of it.
+    using namespace obrotyd;
+    EXPECT_EQ(from(ksiega::table).count(), from(table).where(STAN == posting_state::posted).count());
+    std::set<Invoice> purchases;
+    for (const Row& header : from(table).where(oneOf(SYMBOL, symbols::supplierReceipts) && FAKTURA != "").rows()) {
+        purchases.insert(invoiceOf(header));
+    }
+    std::map<Invoice, Decimal> settled;
+    for (const Row& settlement : from(rozrach::table).rows()) {
+        settled[{settlement[rozrach::NAZWA_SKR], settlement[rozrach::NUMER_DOK]}] += settlement[rozrach::ZAPLACONO];
+    }
+    std::map<Invoice, Decimal> paid = payments(purchases);
+    for (const auto& [invoice, amount] : settled) {
+        EXPECT_EQ(amount, paid[invoice]) << invoice.first << " " << invoice.second;
+    }
+    for (const auto& [invoice, amount] : paid) EXPECT_TRUE(settled.contains(invoice)) << invoice.second;
+}
+
 TEST_F(DemoFirm, ItsAdvancesAndCorrectionNotesAgree) {
     const Demo demo;
 

@@ -119,7 +119,10 @@ void recordPayments(const std::string& firmAccount) {
             cash[kasa::NAZWA_SKR] = header[NAZWA_SKR];
             cash[kasa::NUMER_DOK] = invoice;
             cash[kasa::KWOTA] = header[WARTOSC_Z];
-        } else if (header[TERMIN] > header[DATA_DOK] && header[TERMIN] < today()) {
+        } else if (header[TERMIN] > header[DATA_DOK] && header[TERMIN] < today() &&
+                   header[STAN] == posting_state::posted) {
+            // Only a settlement can hold a later payment: one of an invoice that waits for the accountant would be
+            // lost on its posting, which settles what the invoice says was paid.
             const bool firmPays = purchase == (header[WARTOSC_F] > 0);
             transfer(header[TERMIN], header[NAZWA_SKR], firmPays, header[WARTOSC_F].abs(), invoice);
             paidLater[text::trim(DocumentKey::of(header).fullNumber())] = header[WARTOSC_F];

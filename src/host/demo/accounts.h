@@ -18,9 +18,8 @@ void openTheBooks(int firstYear);
 void catchUpWithPosting(bool alone);
 
 /// A cash document for what an invoice says was paid at once, or a transfer on its day for an advance paid by transfer
-/// before its invoice, and a transfer on its due date for one paid by transfer when that day has come; the settlement
-/// of a posted invoice then holds them. `firmAccount` is the firm's bank
-/// account.
+/// before its invoice, which its settlement holds once it is posted; and a transfer on its due date for a posted one
+/// paid by transfer when that day has come, added to its settlement. `firmAccount` is the firm's bank account.
 void recordPayments(const std::string& firmAccount);
 
 /// The notes that the firm, as a buyer, wrote on the mistakes of a few of its suppliers' invoices: in the firm's name,

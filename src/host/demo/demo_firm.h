@@ -12,7 +12,7 @@ namespace sp {
 enum class DemoSize { Small = 1, Large = 100 };
 
 /// Goes up with every change to what is generated, so that kept copies are made anew.
-inline constexpr int demoFirmEdition = 3;
+inline constexpr int demoFirmEdition = 4;
 
 /// Fills the open firm. False, changing nothing, when anybody has entered anything in it.
 bool fillWithDemoFirm(DemoSize size);
