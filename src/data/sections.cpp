@@ -64,6 +64,37 @@ GoodsLock lockStock(const GoodsKey& goods) {
     return lockItem(goods, stockSection(goods));
 }
 
+std::vector<GoodsLock> lockStock(std::span<const GoodsKey> goods) {
+    // A warehouse's shared lock comes before the first of its items, as it would item by item.
+    std::vector<SekcjaSieciowa::Wanted> wanted;
+    std::vector<std::shared_ptr<Lock>> whole;
+    std::map<std::string, std::size_t> warehouses;
+    for (const GoodsKey& item : goods) {
+        const std::string warehouse = warehouseSection(item.warehouse);
+        whole.push_back(heldWhole(warehouse));
+        if (whole.back()) continue;
+        if (warehouses.try_emplace(warehouse, wanted.size()).second)
+            wanted.push_back({warehouse, SekcjaSieciowa::Mode::Shared});
+        wanted.push_back({stockSection(item)});
+    }
+    std::vector<Lock> held = SekcjaSieciowa::enterAll(wanted);
+
+    std::map<std::size_t, std::shared_ptr<Lock>> shared;
+    for (const auto& [warehouse, at] : warehouses) shared.emplace(at, std::make_shared<Lock>(std::move(held[at])));
+    std::vector<GoodsLock> locks;
+    locks.reserve(goods.size());
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < goods.size(); ++at) {
+        if (whole[at]) {
+            locks.push_back({std::move(whole[at]), std::nullopt});
+            continue;
+        }
+        if (shared.contains(next)) ++next;
+        locks.push_back({shared.at(warehouses.at(warehouseSection(goods[at].warehouse))), std::move(held[next++])});
+    }
+    return locks;
+}
+
 std::optional<GoodsLock> tryLockStock(const GoodsKey& goods) {
     return tryLockItem(goods, stockSection(goods));
 }
