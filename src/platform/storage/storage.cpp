@@ -43,7 +43,8 @@ std::vector<Lock> acquireAll(std::span<const LockRequest> locks) {
 }
 
 LockRequest recordLockOf(const Row& row) {
-    return {stableHash("row " + std::string(row.table().name()) + ' ' + std::to_string(row.id())), LockLevel::Exclusive};
+    return {stableHash("row " + std::string(row.table().name()) + ' ' + std::to_string(row.id())),
+            LockLevel::Exclusive};
 }
 
 std::optional<Lock> tryRecordLock(const Row& row) {
@@ -140,7 +141,8 @@ std::vector<Change> changesOf(const Row& stored, Row& row) {
     return changes;
 }
 
-/// Writes the fields in which `row` differs from `stored`, and brings it to its stored form. False when the row is gone.
+/// Writes the fields in which `row` differs from `stored`, and brings it to its stored form. False when the row is
+/// gone.
 bool writeChanges(const Row& stored, Row& row) {
     const std::vector<Change> changes = changesOf(stored, row);
     bool found = true;

@@ -112,7 +112,8 @@ public:
         for (std::size_t at = 0; at < fields.size(); ++at) {
             const AnyField& field = table.fields()[fields[at]];
             std::vector<Cell> column;
-            for (std::size_t row = 0; row < ids.size(); ++row) column.push_back(std::move(cells[row * fields.size() + at]));
+            for (std::size_t row = 0; row < ids.size(); ++row)
+                column.push_back(std::move(cells[row * fields.size() + at]));
             statement.parameters.push_back(textCell(dialect().list(column)));
             columns.push_back(identifier(field.name));
             arrays.push_back(fmt::format("${}{}[]", statement.parameters.size(), dialect().cast(field.kind)));
@@ -174,9 +175,10 @@ public:
             keys.push_back(lockKey(lock.key));
             shared.push_back(numberCell(lock.level == LockLevel::Shared));
         }
-        server_.run({"SELECT CASE WHEN s = 1 THEN pg_advisory_unlock_shared(k) ELSE pg_advisory_unlock(k) END "
-                     "FROM unnest($1::bigint[], $2::bigint[]) AS u(k, s)",
-                     {textCell(dialect().list(keys)), textCell(dialect().list(shared))}});
+        server_.run(
+            {"SELECT CASE WHEN s = 1 THEN pg_advisory_unlock_shared(k) ELSE pg_advisory_unlock(k) END "
+             "FROM unnest($1::bigint[], $2::bigint[]) AS u(k, s)",
+             {textCell(dialect().list(keys)), textCell(dialect().list(shared))}});
     }
 
     int lockEpoch() const override { return server_.losses(); }
