@@ -12,13 +12,19 @@
 namespace sp::storage {
 namespace {
 
-bool touchesUniqueOrder(const Table& table, std::span<const Change> changes) {
+bool touchesUniqueOrder(const Table& table, std::span<const int> fields) {
     for (const Order& order : table.declaration().orders) {
         for (const AnyField& field : order.fields) {
-            if (order.unique && std::ranges::count(changes, table.indexOf(field), &Change::index)) return true;
+            if (order.unique && std::ranges::count(fields, table.indexOf(field))) return true;
         }
     }
     return false;
+}
+
+bool touchesUniqueOrder(const Table& table, std::span<const Change> changes) {
+    std::vector<int> fields;
+    for (const Change& change : changes) fields.push_back(change.index);
+    return touchesUniqueOrder(table, fields);
 }
 
 class PostgresBackend final : public Backend {
@@ -97,9 +103,7 @@ public:
 
     std::int64_t updateMany(const Table& table, std::span<const RowId> ids, std::span<const int> fields,
                             std::vector<Cell> cells) override {
-        std::vector<Change> changed;
-        for (const int index : fields) changed.push_back({index, {}});
-        if (ids.size() < 2 || touchesUniqueOrder(table, changed))
+        if (ids.size() < 2 || touchesUniqueOrder(table, fields))
             return Backend::updateMany(table, ids, fields, std::move(cells));
 
         // The values of each field for all rows, as an array that unnest turns back into rows.
@@ -146,12 +150,6 @@ public:
     std::size_t tryLocks(std::span<const LockRequest> locks) override {
         if (locks.size() < 2) return Backend::tryLocks(locks);
         reconnectIfIdle();
-        std::vector<Cell> keys;
-        std::vector<Cell> shared;
-        for (const LockRequest& lock : locks) {
-            keys.push_back(lockKey(lock.key));
-            shared.push_back(numberCell(lock.level == LockLevel::Shared));
-        }
         // Each step of the recursion tries the next lock, and none follows a refusal: the locks after it stay free.
         std::size_t taken = 0;
         server_.run({R"(WITH RECURSIVE tried(at, taken) AS (
@@ -162,23 +160,17 @@ public:
                                               ELSE pg_try_advisory_lock(($1::bigint[])[at + 1]) END
                           FROM tried WHERE taken AND at < cardinality($1::bigint[]))
                       SELECT count(*) - 1 FROM tried WHERE taken)",
-                     {textCell(dialect().list(keys)), textCell(dialect().list(shared))}},
+                     lockArrays(locks)},
                     [&](const Answer& answer) { taken = answer.number(0); });
         return taken;
     }
 
     void unlock(std::span<const LockRequest> locks) override {
         if (locks.size() < 2) return Backend::unlock(locks);
-        std::vector<Cell> keys;
-        std::vector<Cell> shared;
-        for (const LockRequest& lock : locks) {
-            keys.push_back(lockKey(lock.key));
-            shared.push_back(numberCell(lock.level == LockLevel::Shared));
-        }
         server_.run(
             {"SELECT CASE WHEN s = 1 THEN pg_advisory_unlock_shared(k) ELSE pg_advisory_unlock(k) END "
              "FROM unnest($1::bigint[], $2::bigint[]) AS u(k, s)",
-             {textCell(dialect().list(keys)), textCell(dialect().list(shared))}});
+             lockArrays(locks)});
     }
 
     int lockEpoch() const override { return server_.losses(); }
@@ -191,6 +183,17 @@ private:
     };
 
     Cell lockKey(std::uint64_t key) const { return numberCell(static_cast<std::int64_t>(key ^ firm_)); }
+
+    /// The keys of the locks and whether each is shared, as two arrays.
+    std::vector<Cell> lockArrays(std::span<const LockRequest> locks) const {
+        std::vector<Cell> keys;
+        std::vector<Cell> shared;
+        for (const LockRequest& lock : locks) {
+            keys.push_back(lockKey(lock.key));
+            shared.push_back(numberCell(lock.level == LockLevel::Shared));
+        }
+        return {textCell(dialect().list(keys)), textCell(dialect().list(shared))};
+    }
 
     /// A transaction whose connection was lost stays failed until its guards have ended.
     void reconnectIfIdle() {
