@@ -112,6 +112,7 @@ void numberAsProForma(Row& header) {
 }
 
 DocumentKey storeDraft(const DocumentDraft& draft) {
+    const ReleaseTogether held;
     const std::vector<GoodsLock> stock = lockStockOf(goodsOf(draft.lines));
     std::map<GoodsKey, LockedRow> goods = lockGoods(draft.lines);
     // Two workstations that make documents at the same moment would find the same number free.

@@ -64,6 +64,43 @@ GoodsLock lockStock(const GoodsKey& goods) {
     return lockItem(goods, stockSection(goods));
 }
 
+std::vector<GoodsLock> lockStock(std::span<const GoodsKey> goods) {
+    // Where each item's locks stand among those wanted. A warehouse's shared lock comes before the first of its items,
+    // as it would item by item.
+    struct Place {
+        std::shared_ptr<Lock> whole;
+        std::size_t warehouse = 0;
+        std::size_t item = 0;
+    };
+    std::vector<SekcjaSieciowa::Wanted> wanted;
+    std::vector<Place> places;
+    std::map<std::string, std::size_t> warehouses;
+    for (const GoodsKey& item : goods) {
+        const std::string warehouse = warehouseSection(item.warehouse);
+        Place& place = places.emplace_back(heldWhole(warehouse));
+        if (place.whole) continue;
+        const auto [found, fresh] = warehouses.try_emplace(warehouse, wanted.size());
+        if (fresh) wanted.push_back({warehouse, SekcjaSieciowa::Mode::Shared});
+        place.warehouse = found->second;
+        place.item = wanted.size();
+        wanted.push_back({stockSection(item)});
+    }
+    std::vector<Lock> held = SekcjaSieciowa::enterAll(wanted);
+
+    std::map<std::size_t, std::shared_ptr<Lock>> shared;
+    for (const auto& [warehouse, at] : warehouses) shared.emplace(at, std::make_shared<Lock>(std::move(held[at])));
+    std::vector<GoodsLock> locks;
+    locks.reserve(places.size());
+    for (Place& place : places) {
+        if (place.whole) {
+            locks.push_back({std::move(place.whole), std::nullopt});
+        } else {
+            locks.push_back({shared.at(place.warehouse), std::move(held[place.item])});
+        }
+    }
+    return locks;
+}
+
 std::optional<GoodsLock> tryLockStock(const GoodsKey& goods) {
     return tryLockItem(goods, stockSection(goods));
 }

@@ -25,6 +25,8 @@ struct [[nodiscard]] GoodsLock {
 
 /// Held while an item's stock or weighted price changes.
 GoodsLock lockStock(const GoodsKey& goods);
+/// The same for each item in turn, with fewer round trips to a server.
+std::vector<GoodsLock> lockStock(std::span<const GoodsKey> goods);
 [[nodiscard]] std::optional<GoodsLock> tryLockStock(const GoodsKey& goods);
 GoodsLock lockReservation(const GoodsKey& goods);
 [[nodiscard]] std::optional<GoodsLock> tryLockReservation(const GoodsKey& goods);

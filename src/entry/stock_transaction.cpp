@@ -201,10 +201,7 @@ std::vector<GoodsLock> lockStockOf(std::vector<GoodsKey> goods) {
     // In one order everywhere, so that two workstations never wait for each other.
     std::ranges::sort(goods);
     goods.erase(std::unique(goods.begin(), goods.end()), goods.end());
-    std::vector<GoodsLock> sections;
-    sections.reserve(goods.size());
-    for (const GoodsKey& item : goods) sections.push_back(lockStock(item));
-    return sections;
+    return lockStock(goods);
 }
 
 std::vector<GoodsLock> lockStockOf(const std::vector<Row>& rows) {

@@ -1,6 +1,7 @@
 #include "platform/storage/storage.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <span>
 #include <utility>
@@ -27,15 +28,39 @@ namespace {
 /// Rows to a statement, in bulk writes.
 constexpr std::size_t chunk = 100;
 
-std::optional<Lock> acquire(const std::string& name, LockLevel level) {
+Lock heldLock(Session& session, const LockRequest& lock) {
+    return Lock(std::unique_ptr<Lock::Held>(new Lock::Held{session.weak_from_this(), lock.key, lock.level}));
+}
+
+/// The locks taken in turn, up to the first refused.
+std::vector<Lock> acquireAll(std::span<const LockRequest> locks) {
     Session& session = Session::current();
-    const std::uint64_t key = stableHash(name);
-    if (!session.acquire(key, level)) return std::nullopt;
-    return Lock(std::unique_ptr<Lock::Held>(new Lock::Held{session.weak_from_this(), key, level}));
+    const std::size_t taken = session.acquireAll(locks);
+    std::vector<Lock> held;
+    held.reserve(taken);
+    for (std::size_t at = 0; at < taken; ++at) held.push_back(heldLock(session, locks[at]));
+    return held;
+}
+
+LockRequest recordLockOf(const Row& row) {
+    return {stableHash("row " + std::string(row.table().name()) + ' ' + std::to_string(row.id())),
+            LockLevel::Exclusive};
 }
 
 std::optional<Lock> tryRecordLock(const Row& row) {
-    return acquire("row " + std::string(row.table().name()) + ' ' + std::to_string(row.id()), LockLevel::Exclusive);
+    auto held = acquireAll(std::array{recordLockOf(row)});
+    if (held.empty()) return std::nullopt;
+    return std::move(held.front());
+}
+
+LockRequest sectionLockOf(std::string_view name, SekcjaSieciowa::Mode mode) {
+    return {stableHash("section " + std::string(name)),
+            mode == SekcjaSieciowa::Mode::Shared ? LockLevel::Shared : LockLevel::Exclusive};
+}
+
+[[noreturn]] void refuseSection(std::string_view name) {
+    throw LockRefused("Inne stanowisko wykonuje teraz operację: " + std::string(name) +
+                      ". Spróbuj ponownie za chwilę.");
 }
 
 [[noreturn]] void refuseLock(const Row& row) {
@@ -96,9 +121,8 @@ void addCells(Row& row, std::vector<Cell>& cells) {
     }
 }
 
-/// Writes the fields in which `row` differs from `stored`, computed ones included, and brings it to its stored form.
-/// False when the row is gone.
-bool writeChanges(const Row& stored, Row& row) {
+/// The fields in which `row` differs from `stored`, computed ones included; brings it to its stored form.
+std::vector<Change> changesOf(const Row& stored, Row& row) {
     const Table& table = stored.table();
     RowAccess::setId(row, stored.id());
     std::vector<Change> changes;
@@ -114,9 +138,17 @@ bool writeChanges(const Row& stored, Row& row) {
         row.value(computed.field) = computed.value(row);
         compare(index++);
     }
+    return changes;
+}
 
+/// Writes the fields in which `row` differs from `stored`, and brings it to its stored form. False when the row is
+/// gone.
+bool writeChanges(const Row& stored, Row& row) {
+    const std::vector<Change> changes = changesOf(stored, row);
     bool found = true;
-    if (!changes.empty()) inStep(table, [&](Backend& backend) { found = backend.update(table, row.id(), changes); });
+    if (!changes.empty()) {
+        inStep(stored.table(), [&](Backend& backend) { found = backend.update(stored.table(), row.id(), changes); });
+    }
     return found;
 }
 
@@ -132,14 +164,32 @@ Lock::Lock(Lock&&) noexcept = default;
 Lock& Lock::operator=(Lock&&) noexcept = default;
 Lock::~Lock() = default;
 
+ReleaseTogether::ReleaseTogether() : session_(Session::current().weak_from_this()) {
+    Session::current().gatherReleases();
+}
+
+ReleaseTogether::~ReleaseTogether() {
+    if (const auto session = session_.lock()) session->releaseGathered();
+}
+
 Lock SekcjaSieciowa::wejdz(std::string_view name, Mode mode) {
     if (auto held = tryEnter(name, mode)) return std::move(*held);
-    throw LockRefused("Inne stanowisko wykonuje teraz operację: " + std::string(name) +
-                      ". Spróbuj ponownie za chwilę.");
+    refuseSection(name);
 }
 
 std::optional<Lock> SekcjaSieciowa::tryEnter(std::string_view name, Mode mode) {
-    return acquire("section " + std::string(name), mode == Mode::Shared ? LockLevel::Shared : LockLevel::Exclusive);
+    auto held = acquireAll(std::array{sectionLockOf(name, mode)});
+    if (held.empty()) return std::nullopt;
+    return std::move(held.front());
+}
+
+std::vector<Lock> SekcjaSieciowa::enterAll(std::span<const Wanted> sections) {
+    std::vector<LockRequest> locks;
+    locks.reserve(sections.size());
+    for (const Wanted& section : sections) locks.push_back(sectionLockOf(section.name, section.mode));
+    std::vector<Lock> held = acquireAll(locks);
+    if (held.size() < sections.size()) refuseSection(sections[held.size()].name);
+    return held;
 }
 
 LockedRow::LockedRow(Row row, Lock lock)
@@ -152,10 +202,18 @@ void LockedRow::save() {
 }
 
 void LockedRow::saveOver(const Row& before, std::vector<AnyField> changed) {
+    Row after = merged(before, changed);
+    if (!writeChanges(before, after)) throwGone(table());
+    saved(after, std::move(changed));
+}
+
+Row LockedRow::merged(const Row& before, const std::vector<AnyField>& changed) const {
     Row after = before;
     for (const AnyField& field : changed) after.value(field) = value(field);
-    if (!writeChanges(before, after)) throwGone(table());
+    return after;
+}
 
+void LockedRow::saved(const Row& after, std::vector<AnyField> changed) {
     // After a rollback the changes are unsaved again, and a second attempt must write them.
     Session::current().onRollback([stored = std::weak_ptr(stored_), earlier = *stored_] {
         if (const auto alive = stored.lock()) *alive = earlier;
@@ -170,23 +228,20 @@ LockedRow lock(const Row& row) {
 }
 
 std::vector<LockedRow> lockAll(const std::vector<Row>& rows) {
-    std::vector<Lock> held;
-    held.reserve(rows.size());
+    std::vector<LockRequest> locks;
+    locks.reserve(rows.size());
+    for (const Row& row : rows) locks.push_back(recordLockOf(row));
+    std::vector<Lock> held = acquireAll(locks);
     std::vector<const Row*> locked;
-    locked.reserve(rows.size());
-    for (const Row& row : rows) {
-        auto lock = tryRecordLock(row);
-        if (!lock) {
-            // Row by row, a row found gone before this one would have been reported first.
-            const StoredRows stored = storedNow(locked);
-            for (const Row* earlier : locked) storedOf(stored, *earlier);
-            refuseLock(row);
-        }
-        held.push_back(std::move(*lock));
-        locked.push_back(&row);
-    }
+    locked.reserve(held.size());
+    for (std::size_t at = 0; at < held.size(); ++at) locked.push_back(&rows[at]);
 
     const StoredRows stored = storedNow(locked);
+    if (held.size() < rows.size()) {
+        // Row by row, a row found gone before this one would have been reported first.
+        for (const Row* earlier : locked) storedOf(stored, *earlier);
+        refuseLock(rows[held.size()]);
+    }
     std::vector<LockedRow> result;
     result.reserve(rows.size());
     for (std::size_t at = 0; at < rows.size(); ++at)
@@ -209,7 +264,48 @@ void saveAll(std::span<LockedRow* const> rows) {
         for (const auto& [row, fields] : changes) row->save();
         return;
     }
-    for (auto& [row, fields] : changes) row->saveOver(storedOf(stored, *row->stored_), std::move(fields));
+
+    // Rows of a table whose changes are in the same fields go to the storage together.
+    struct Write {
+        LockedRow* row;
+        std::vector<AnyField> fields;
+        Row after;
+        std::vector<Change> changes;
+    };
+    std::vector<Write> writes;
+    std::map<std::pair<const Table*, std::vector<int>>, std::vector<Write*>> alike;
+    std::vector<std::vector<Write*>*> order;
+    writes.reserve(changes.size());
+    for (auto& [row, fields] : changes) {
+        const Row& before = storedOf(stored, *row->stored_);
+        Row after = row->merged(before, fields);
+        std::vector<Change> cells = changesOf(before, after);
+        Write& write = writes.emplace_back(row, std::move(fields), std::move(after), std::move(cells));
+        if (write.changes.empty()) {
+            row->saved(write.after, std::move(write.fields));
+            continue;
+        }
+        std::vector<int> indexes;
+        for (const Change& change : write.changes) indexes.push_back(change.index);
+        auto [group, fresh] = alike.try_emplace({&row->table(), std::move(indexes)});
+        if (fresh) order.push_back(&group->second);
+        group->second.push_back(&write);
+    }
+    for (const std::vector<Write*>* group : order) {
+        const Table& table = group->front()->row->table();
+        std::vector<RowId> ids;
+        std::vector<int> indexes;
+        std::vector<Cell> cells;
+        for (const Change& change : group->front()->changes) indexes.push_back(change.index);
+        for (Write* write : *group) {
+            ids.push_back(write->after.id());
+            for (Change& change : write->changes) cells.push_back(std::move(change.cell));
+        }
+        std::int64_t found = 0;
+        inStep(table, [&](Backend& backend) { found = backend.updateMany(table, ids, indexes, std::move(cells)); });
+        if (found < std::ssize(ids)) throwGone(table);
+        for (Write* write : *group) write->row->saved(write->after, std::move(write->fields));
+    }
 }
 
 LockedRow coveredRow(const Row& row) {

@@ -11,6 +11,10 @@
 
 namespace sp {
 
+namespace storage {
+class Session;
+}
+
 /// A unique order already holds the key.
 class DuplicateKey : public Failure {
 public:
@@ -59,12 +63,31 @@ private:
     std::unique_ptr<Held> held_;
 };
 
+/// The locks whose guards end while it lives are let go of as it ends, together: on a server in one round trip, where
+/// each would take one of its own. Make it before the guards, for work that holds many.
+class [[nodiscard]] ReleaseTogether {
+public:
+    ReleaseTogether();
+    ReleaseTogether(const ReleaseTogether&) = delete;
+    ~ReleaseTogether();
+
+private:
+    std::weak_ptr<storage::Session> session_;
+};
+
 /// Named network sections.
 struct SekcjaSieciowa {
     enum class Mode { Exclusive, Shared };
 
+    struct Wanted {
+        std::string name;
+        Mode mode = Mode::Exclusive;
+    };
+
     /// Throws `LockRefused`, naming the section.
     static Lock wejdz(std::string_view name, Mode mode = Mode::Exclusive);
+    /// Like `wejdz` on each in turn, with fewer round trips to a server.
+    static std::vector<Lock> enterAll(std::span<const Wanted> sections);
     [[nodiscard]] static std::optional<Lock> tryEnter(std::string_view name, Mode mode = Mode::Exclusive);
 };
 
@@ -81,6 +104,10 @@ private:
 
     /// `before` is the row as stored now, and `changed` the fields in which this one differs from it as read.
     void saveOver(const Row& before, std::vector<AnyField> changed);
+    /// The row to be stored over `before`.
+    Row merged(const Row& before, const std::vector<AnyField>& changed) const;
+    /// Takes in the row as it has been stored.
+    void saved(const Row& after, std::vector<AnyField> changed);
 
     std::shared_ptr<Row> stored_;
     Lock lock_;
@@ -89,7 +116,8 @@ private:
 [[nodiscard]] LockedRow lock(const Row& row);
 /// Like `lock` on each row in turn, reading the rows afresh in bulk once all their locks are held.
 [[nodiscard]] std::vector<LockedRow> lockAll(const std::vector<Row>& rows);
-/// Like `save` on each row in turn, reading the rows afresh in bulk first.
+/// Like `save` on each row in turn, reading the rows afresh in bulk first and writing alike changes of a table's rows
+/// together.
 void saveAll(std::span<LockedRow* const> rows);
 /// Nothing when another workstation holds the row or it is gone.
 [[nodiscard]] std::optional<LockedRow> tryLock(const Row& row);

@@ -30,6 +30,51 @@ TEST_F(Workstations, LockingInBulkFailsWhereRowByRowWould) {
     EXPECT_THAT(failureOf([&] { (void)lockAll({earlier, held}); }), HasSubstr("usunięty"));
 }
 
+TEST_F(Workstations, BulkLocksTakeNoneAfterTheRefusedOneAndKeepTheirCounts) {
+    const std::vector<Row> rows = {append(item("A")), append(item("B")), append(item("C"))};
+    const auto othersCanLock = [&](const Row& row) {
+        return OtherWorkstation(storage,
+                                [&] {
+                                    const Transaction triesOnce;
+                                    (void)lock(row);
+                                })
+            .finish()
+            .empty();
+    };
+    {
+        const auto holder = OtherWorkstation::holding(storage, rows[1]);
+        EXPECT_THROW((void)lockAll(rows), LockRefused);
+        const auto sectionHolder = OtherWorkstation::holding(storage, "B");
+        const std::vector<SekcjaSieciowa::Wanted> sections = {{"A"}, {"B", Mode::Shared}, {"C"}};
+        EXPECT_THAT(failureOf([&] { (void)SekcjaSieciowa::enterAll(sections); }), HasSubstr(": B."));
+    }
+    EXPECT_TRUE(othersCanLock(rows[0]) && othersCanLock(rows[2]));
+    EXPECT_TRUE(othersCanEnter("A") && othersCanEnter("C"));
+
+    // A section held already, shared, and one given twice are counted as `wejdz` counts them.
+    auto reader = SekcjaSieciowa::tryEnter("S", Mode::Shared);
+    const std::vector<SekcjaSieciowa::Wanted> sections = {{"A"}, {"S"}, {"B", Mode::Shared}, {"B", Mode::Shared}};
+    std::optional<std::vector<Lock>> held = SekcjaSieciowa::enterAll(sections);
+    ASSERT_EQ(held->size(), sections.size());
+    EXPECT_FALSE(othersCanEnter("A") || othersCanEnter("S", Mode::Shared) || othersCanEnter("B"));
+    EXPECT_TRUE(othersCanEnter("B", Mode::Shared));
+    held->erase(held->begin() + 2);
+    EXPECT_FALSE(othersCanEnter("B"));
+    held.reset();
+    EXPECT_TRUE(othersCanEnter("A") && othersCanEnter("S", Mode::Shared) && othersCanEnter("B"));
+    EXPECT_FALSE(othersCanEnter("S"));
+    reader.reset();
+
+    // Locks let go of together are held until the last guard has ended.
+    {
+        const ReleaseTogether together;
+        std::vector<LockedRow> locked = lockAll(rows);
+        locked.clear();
+        EXPECT_FALSE(othersCanLock(rows[0]) || othersCanLock(rows[2]));
+    }
+    EXPECT_TRUE(othersCanLock(rows[0]) && othersCanLock(rows[1]) && othersCanLock(rows[2]));
+}
+
 TEST_F(Workstations, ALockIsRefusedUntilItsHolderIsKilled) {
     const Row held = append(item("A"));
     const Row free = append(item("B"));

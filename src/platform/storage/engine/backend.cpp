@@ -20,6 +20,28 @@ bool keepTrying(std::chrono::milliseconds wait, const std::function<bool()>& att
     return true;
 }
 
+std::int64_t Backend::updateMany(const Table& table, std::span<const RowId> ids, std::span<const int> fields,
+                                 std::vector<Cell> cells) {
+    std::int64_t found = 0;
+    auto cell = std::make_move_iterator(cells.begin());
+    for (const RowId id : ids) {
+        std::vector<Change> changes;
+        for (const int index : fields) changes.push_back({index, *cell++});
+        found += update(table, id, changes);
+    }
+    return found;
+}
+
+std::size_t Backend::tryLocks(std::span<const LockRequest> locks) {
+    std::size_t taken = 0;
+    while (taken < locks.size() && changeLock(locks[taken].key, LockLevel::None, locks[taken].level, {})) ++taken;
+    return taken;
+}
+
+void Backend::unlock(std::span<const LockRequest> locks) {
+    for (const LockRequest& lock : locks) changeLock(lock.key, lock.level, LockLevel::None, {});
+}
+
 std::uint64_t stableHash(std::string_view text) {
     std::uint64_t hash = AnyField(text, Kind::Text, 0, 0).hash;
     hash = (hash ^ (hash >> 32)) * 0x9E3779B97F4A7C15U;

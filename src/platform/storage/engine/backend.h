@@ -8,6 +8,11 @@ namespace sp::storage {
 
 enum class LockLevel { None, Shared, Exclusive };
 
+struct LockRequest {
+    std::uint64_t key;
+    LockLevel level;
+};
+
 /// How long a step waits for another workstation's step to end.
 inline constexpr std::chrono::seconds stepWait{30};
 
@@ -40,6 +45,10 @@ public:
     virtual void insertMany(const Table& table, std::vector<Cell> cells) = 0;
     /// False when the row is gone.
     virtual bool update(const Table& table, RowId id, std::span<const Change> changes) = 0;
+    /// Writes the fields at these places in each of the rows, the cells holding them row after row. Answers the number
+    /// of rows found.
+    virtual std::int64_t updateMany(const Table& table, std::span<const RowId> ids, std::span<const int> fields,
+                                    std::vector<Cell> cells);
     virtual std::int64_t remove(const Table& table, std::span<const RowId> ids) = 0;
 
     /// The years whose folder holds the file of a table that lies in a folder per year, rows or none.
@@ -47,6 +56,11 @@ public:
 
     /// False when another workstation is in the way for longer than `wait`.
     virtual bool changeLock(std::uint64_t key, LockLevel from, LockLevel to, std::chrono::milliseconds wait) = 0;
+    /// Takes these locks, none of them held yet, one after another without waiting, up to the first that another
+    /// workstation is in the way of; answers how many it took.
+    virtual std::size_t tryLocks(std::span<const LockRequest> locks);
+    /// Lets go of these locks, each held at its level.
+    virtual void unlock(std::span<const LockRequest> locks);
     /// Grows whenever all locks were lost, with the connection.
     virtual int lockEpoch() const { return 0; }
 

@@ -67,7 +67,15 @@ void Session::leaveLevel() noexcept {
     undoMarks_.pop_back();
     if (inTransaction()) return;
     undo_.clear();
-    for (const std::uint64_t key : std::exchange(released_, {})) loosen(key);
+    if (gathering_ == 0) loosen(std::exchange(released_, {}));
+}
+
+void Session::gatherReleases() {
+    ++gathering_;
+}
+
+void Session::releaseGathered() noexcept {
+    if (--gathering_ == 0 && !inTransaction()) loosen(std::exchange(released_, {}));
 }
 
 void Session::onRollback(std::function<void()> undo) {
@@ -103,9 +111,50 @@ bool Session::acquire(std::uint64_t key, LockLevel level) {
     return true;
 }
 
+std::size_t Session::acquireAll(std::span<const LockRequest> locks) {
+    refuseIfLocksLost();
+    std::size_t done = 0;
+    while (done < locks.size()) {
+        // The locks up to the next one that this workstation holds already, or that comes twice, go together.
+        std::vector<LockRequest> fresh;
+        std::set<std::uint64_t> keys;
+        for (std::size_t at = done; at < locks.size() && !locks_.contains(locks[at].key); ++at) {
+            if (!keys.insert(locks[at].key).second) break;
+            fresh.push_back(locks[at]);
+        }
+        if (fresh.size() < 2) {
+            if (!acquire(locks[done].key, locks[done].level)) return done;
+            ++done;
+            continue;
+        }
+        const std::size_t taken = backend_->tryLocks(fresh);
+        if (taken > 0) lockEpoch_ = backend_->lockEpoch();
+        for (std::size_t at = 0; at < taken; ++at) count(fresh[at]);
+        done += taken;
+        if (taken < fresh.size()) {
+            if (!waitFor(fresh[taken])) return done;
+            ++done;
+        }
+    }
+    return done;
+}
+
+bool Session::waitFor(const LockRequest& lock) {
+    if (inTransaction() || !backend_->changeLock(lock.key, LockLevel::None, lock.level, lockWait_)) return false;
+    lockEpoch_ = backend_->lockEpoch();
+    count(lock);
+    return true;
+}
+
+void Session::count(const LockRequest& lock) {
+    Counts& counts = locks_[lock.key];
+    counts.held = lock.level;
+    ++counts.of(lock.level);
+}
+
 void Session::release(std::uint64_t key, LockLevel level) noexcept {
     --locks_[key].of(level);
-    if (inTransaction()) {
+    if (inTransaction() || gathering_ > 0) {
         released_.insert(key);
     } else {
         loosen(key);
@@ -125,6 +174,27 @@ void Session::loosen(std::uint64_t key) noexcept {
         }
     }
     if (needed == LockLevel::None) locks_.erase(key);
+}
+
+void Session::loosen(const std::set<std::uint64_t>& keys) noexcept {
+    std::vector<LockRequest> freed;
+    for (const std::uint64_t key : keys) {
+        const Counts& counts = locks_[key];
+        if (counts.exclusive || counts.shared || counts.held == LockLevel::None) {
+            loosen(key);
+        } else {
+            freed.push_back({key, counts.held});
+        }
+    }
+    if (freed.empty()) return;
+    if (lockEpoch_ == backend_->lockEpoch()) {
+        try {
+            backend_->unlock(freed);
+        } catch (const Failure&) {
+            // Only a lost connection fails here, and the locks went with it.
+        }
+    }
+    for (const LockRequest& lock : freed) locks_.erase(lock.key);
 }
 
 }  // namespace sp::storage

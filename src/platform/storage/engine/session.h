@@ -33,7 +33,12 @@ public:
     void runAfterwards();
 
     bool acquire(std::uint64_t key, LockLevel level);
+    /// Like `acquire` on each in turn, up to the first refused, with fewer round trips; answers how many it took.
+    std::size_t acquireAll(std::span<const LockRequest> locks);
     void release(std::uint64_t key, LockLevel level) noexcept;
+    /// See `ReleaseTogether`.
+    void gatherReleases();
+    void releaseGathered() noexcept;
 
     /// The cursors that have rows left to fetch.
     std::set<Cursor::Source*> unfinishedCursors;
@@ -48,7 +53,12 @@ private:
     };
 
     void refuseIfLocksLost() const;
+    /// Takes the lock that the backend has just refused, waiting for it where `acquire` would.
+    bool waitFor(const LockRequest& lock);
+    void count(const LockRequest& lock);
     void loosen(std::uint64_t key) noexcept;
+    /// Several at once, as a transaction ends.
+    void loosen(const std::set<std::uint64_t>& keys) noexcept;
     void leaveLevel() noexcept;
 
     std::unique_ptr<Backend> backend_;
@@ -60,8 +70,9 @@ private:
     std::vector<std::function<void()>> afterwards_;
 
     std::unordered_map<std::uint64_t, Counts> locks_;
-    /// Locks whose guards ended during the running transaction.
+    /// Locks whose guards ended during the running transaction, or while releases are gathered.
     std::set<std::uint64_t> released_;
+    int gathering_ = 0;
     /// The backend's epoch in which `locks_` were taken.
     int lockEpoch_ = 0;
 };

@@ -7,17 +7,24 @@
 
 #include "platform/storage/postgres/schema.h"
 #include "platform/storage/storage.h"
+#include "platform/values/text.h"
 
 namespace sp::storage {
 namespace {
 
-bool touchesUniqueOrder(const Table& table, std::span<const Change> changes) {
+bool touchesUniqueOrder(const Table& table, std::span<const int> fields) {
     for (const Order& order : table.declaration().orders) {
         for (const AnyField& field : order.fields) {
-            if (order.unique && std::ranges::count(changes, table.indexOf(field), &Change::index)) return true;
+            if (order.unique && std::ranges::count(fields, table.indexOf(field))) return true;
         }
     }
     return false;
+}
+
+bool touchesUniqueOrder(const Table& table, std::span<const Change> changes) {
+    std::vector<int> fields;
+    for (const Change& change : changes) fields.push_back(change.index);
+    return touchesUniqueOrder(table, fields);
 }
 
 class PostgresBackend final : public Backend {
@@ -94,6 +101,34 @@ public:
         return found;
     }
 
+    std::int64_t updateMany(const Table& table, std::span<const RowId> ids, std::span<const int> fields,
+                            std::vector<Cell> cells) override {
+        if (ids.size() < 2 || touchesUniqueOrder(table, fields))
+            return Backend::updateMany(table, ids, fields, std::move(cells));
+
+        // The values of each field for all rows, as an array that unnest turns back into rows.
+        std::vector<Cell> numbers;
+        for (const RowId id : ids) numbers.push_back(numberCell(id));
+        Statement statement{.parameters = {textCell(dialect().list(numbers))}};
+        std::vector<std::string> columns = {identifier(idField.name)};
+        std::vector<std::string> arrays = {"$1::bigint[]"};
+        std::vector<std::string> settings;
+        for (std::size_t at = 0; at < fields.size(); ++at) {
+            const AnyField& field = table.fields()[fields[at]];
+            std::vector<Cell> column;
+            for (std::size_t row = 0; row < ids.size(); ++row)
+                column.push_back(std::move(cells[row * fields.size() + at]));
+            statement.parameters.push_back(textCell(dialect().list(column)));
+            columns.push_back(identifier(field.name));
+            arrays.push_back(fmt::format("${}{}[]", statement.parameters.size(), dialect().cast(field.kind)));
+            settings.push_back(identifier(field.name) + " = v." + identifier(field.name));
+        }
+        statement.sql = fmt::format(R"(UPDATE {} AS t SET {} FROM unnest({}) AS v({}) WHERE t."ID" = v."ID")",
+                                    identifier(table.name()), text::join(settings, ", "), text::join(arrays, ", "),
+                                    text::join(columns, ", "));
+        return server_.run(statement);
+    }
+
     std::int64_t remove(const Table& table, std::span<const RowId> ids) override {
         return server_.run(deleteRows(dialect(), table, ids));
     }
@@ -112,6 +147,32 @@ public:
         return true;
     }
 
+    std::size_t tryLocks(std::span<const LockRequest> locks) override {
+        if (locks.size() < 2) return Backend::tryLocks(locks);
+        reconnectIfIdle();
+        // Each step of the recursion tries the next lock, and none follows a refusal: the locks after it stay free.
+        std::size_t taken = 0;
+        server_.run({R"(WITH RECURSIVE tried(at, taken) AS (
+                          SELECT 0, true
+                          UNION ALL
+                          SELECT at + 1, CASE WHEN ($2::bigint[])[at + 1] = 1
+                                              THEN pg_try_advisory_lock_shared(($1::bigint[])[at + 1])
+                                              ELSE pg_try_advisory_lock(($1::bigint[])[at + 1]) END
+                          FROM tried WHERE taken AND at < cardinality($1::bigint[]))
+                      SELECT count(*) - 1 FROM tried WHERE taken)",
+                     lockArrays(locks)},
+                    [&](const Answer& answer) { taken = answer.number(0); });
+        return taken;
+    }
+
+    void unlock(std::span<const LockRequest> locks) override {
+        if (locks.size() < 2) return Backend::unlock(locks);
+        server_.run(
+            {"SELECT CASE WHEN s = 1 THEN pg_advisory_unlock_shared(k) ELSE pg_advisory_unlock(k) END "
+             "FROM unnest($1::bigint[], $2::bigint[]) AS u(k, s)",
+             lockArrays(locks)});
+    }
+
     int lockEpoch() const override { return server_.losses(); }
     void abandon() override { server_.abandon(); }
 
@@ -122,6 +183,17 @@ private:
     };
 
     Cell lockKey(std::uint64_t key) const { return numberCell(static_cast<std::int64_t>(key ^ firm_)); }
+
+    /// The keys of the locks and whether each is shared, as two arrays.
+    std::vector<Cell> lockArrays(std::span<const LockRequest> locks) const {
+        std::vector<Cell> keys;
+        std::vector<Cell> shared;
+        for (const LockRequest& lock : locks) {
+            keys.push_back(lockKey(lock.key));
+            shared.push_back(numberCell(lock.level == LockLevel::Shared));
+        }
+        return {textCell(dialect().list(keys)), textCell(dialect().list(shared))};
+    }
 
     /// A transaction whose connection was lost stays failed until its guards have ended.
     void reconnectIfIdle() {
