@@ -28,7 +28,7 @@ const Table obrotyd::table({
                {"THIRD_PART", {FAKT_SERIA, FAKT_ROK, FAKT_MIES, FAKT_CZLON, FAKT_NR}},
                {"FORMATS", {FAKT_WZOR}},
                {"CORRECTED", {KNUMER, KROK, KSYMBOL, KMIESIAC}},
-               {"POSTING", {STAN, ROK}}},
+               {"POSTING", {STAN}}},
     .computed = invoiceNumberFields(),
     .folderPerYear = ROK,
 });
