@@ -126,12 +126,14 @@ public:
             }
             out_ << " AND ";
         }
+        if (seeksRangeStart_) writeRangeStart();
         out_ << "TRUE";
     }
 
     /// Asked for a few rows in order of entry, PostgreSQL likes to walk the record numbers through all other years or
     /// warehouses until it meets them. When an order holds just these rows, its last field is written as a range and
-    /// sorted by, which only that order's index can serve.
+    /// sorted by, which only that order's index can serve. When they are a period of the first field of an order, the
+    /// walk starts at the period's first record number.
     void steerToOrder() {
         if (!out_.dialect().plansJoins || !query_.sort.keys.empty() || effectiveKeys(query_.sort, nullptr).empty()) {
             return;
@@ -143,6 +145,10 @@ public:
             longest = order.fields.size();
             steering_ = &own(order.fields.back());
         }
+        seeksRangeStart_ = !steering_ && query_.after.empty() &&
+                           std::ranges::any_of(table_.declaration().orders, [&](const Order& order) {
+                               return !order.fields.empty() && boundedOnBothSides(order.fields.front());
+                           });
     }
 
     /// `compound` when the statement is a union, whose sort keys must be plain columns.
@@ -177,6 +183,28 @@ public:
 private:
     /// The field as this table declares it.
     const AnyField& own(const AnyField& field) const { return table_.fields()[table_.indexOf(field)]; }
+
+    /// Whether the condition holds the field between two values, as a period does.
+    bool boundedOnBothSides(const AnyField& field) const {
+        const auto bounded = [&](Comparison a, Comparison b) {
+            return std::ranges::any_of(conjuncts_, [&](const Node* node) {
+                const auto* test = std::get_if<Node::WithValue>(&node->form);
+                return test && test->field.hash == field.hash && (test->comparison == a || test->comparison == b);
+            });
+        };
+        return bounded(Comparison::Greater, Comparison::GreaterOrEqual) &&
+               bounded(Comparison::Less, Comparison::LessOrEqual);
+    }
+
+    /// Rows of a period are mostly entered together, while PostgreSQL takes them to be spread evenly over the record
+    /// numbers. The period's first record number is found in the index of the order that begins with its field; the
+    /// plus keeps the server from looking for it by walking the record numbers' own index.
+    void writeRangeStart() {
+        const bool down = query_.sort.reversed;
+        column(idField) << (down ? " <= (SELECT max(+" : " >= (SELECT min(+") << idField << ")";
+        Clauses(out_, query_, depth_ + 1).fromWhere();
+        out_ << ") AND ";
+    }
 
     /// The value that the condition demands of the field, if it does.
     const Value* fixedValue(const AnyField& field) const {
@@ -469,6 +497,7 @@ private:
     int depth_;
     bool qualified_;
     const AnyField* steering_ = nullptr;
+    bool seeksRangeStart_ = false;
     std::vector<const Node*> conjuncts_;
 };
 
