@@ -22,16 +22,18 @@ Query reportedFields(const Query& lines) {
                             STAWKAVAT, CENA_WAZ, ILOSC_RZ, CENA_RZ, RABAT_RZ, STAWKA_RZ});
 }
 
-Query headerFields(const Query& headers) {
+/// The key is left to `withKey`: a line that is read with its header holds it as well.
+Query headerFields(const Query& headers, bool withKey) {
     using namespace obrotyd;
-    return withOnly(headers, {ROK, SYMBOL, MIESIAC, NUMER, DATA_DOK, NAZWA_SKR, PRZED_HAND, FAKTURA, DATA_FAKT,
-                              CENA_BRT, WALUTA, KURS});
+    std::vector<AnyField> fields = {DATA_DOK, NAZWA_SKR, PRZED_HAND, FAKTURA, DATA_FAKT, CENA_BRT, WALUTA, KURS};
+    if (withKey) fields.insert(fields.end(), {ROK, SYMBOL, MIESIAC, NUMER});
+    return withOnly(headers, std::move(fields));
 }
 
-SharedHeader reportHeader(const Row& row, int place) {
+SharedHeader reportHeader(const Row& row, const DocumentKey& key, int place) {
     using namespace obrotyd;
     const auto read = std::make_shared<ReportHeader>(ReportHeader{
-        .key = DocumentKey::of(row),
+        .key = key,
         .date = row[DATA_DOK],
         .customer = row[NAZWA_SKR],
         .grossPrices = row[CENA_BRT],
@@ -60,8 +62,8 @@ const SharedHeader& ReportHeader::none() {
 }
 
 HeaderMap::HeaderMap(const Query& headers) {
-    for (const Row& row : headerFields(headers).rows()) {
-        const SharedHeader read = reportHeader(row, size());
+    for (const Row& row : headerFields(headers, true).rows()) {
+        const SharedHeader read = reportHeader(row, DocumentKey::of(row), size());
         headers_.emplace(read->key, read);
     }
 }
@@ -77,21 +79,24 @@ const SharedHeader& HeaderMap::of(const Row& line) {
 void walkDocuments(const Query& headers, const Condition& lines, std::string_view progressText,
                    const LineVisitor& visit) {
     const Table& table = &headers.table() == &ofertad::table ? ofertat::table : obrotyt::table;
-    Join::Cursor pairs = Join(reportedFields(from(table).where(lines)), headerFields(headers), byDocumentKey()).rows();
+    Join::Cursor pairs =
+        Join(reportedFields(from(table).where(lines)), headerFields(headers, false), byDocumentKey()).rows();
     OknoPostepu progress(pairs.fetched(), progressText);
     // Lines come in order of entry when the headers are not sorted, and then a header may come back.
     std::unordered_map<RowId, SharedHeader> read;
     const SharedHeader* current = nullptr;
     RowId currentId = 0;
+    std::int64_t linesOfCurrent = 0;
     for (const auto& [line, header] : pairs) {
         if (!current || header.id() != currentId) {
             SharedHeader& shared = read[header.id()];
-            if (!shared) shared = reportHeader(header, static_cast<int>(read.size()) - 1);
+            if (!shared) shared = reportHeader(header, DocumentKey::of(line), static_cast<int>(read.size()) - 1);
             current = &shared;
             currentId = header.id();
+            progress.zrob(std::exchange(linesOfCurrent, 0));
         }
         visit(*current, line);
-        progress.zrob();
+        ++linesOfCurrent;
     }
 }
 

@@ -26,8 +26,16 @@ struct Join::Cursor::Source {
         Backend& backend = Session::current().backend();
         const Statement statement =
             selectJoined(backend.dialect(), {rows.data(), rowFields_}, {partners.data(), partnerFields_}, links);
+        // The rows of one partner mostly come together, and its fields are kept only with the first of them.
+        RowId packed = 0;
         const auto reader = [&](const Answer& answer) {
-            pack(answer, pack(answer, 0, rows.table(), rowFields_, spool_), partners.table(), partnerFields_, spool_);
+            const int partner = pack(answer, 0, rows.table(), rowFields_, spool_);
+            if (const RowId id = answer.number(partner); id == packed) {
+                spool_.putNumber(id);
+            } else {
+                pack(answer, partner, partners.table(), partnerFields_, spool_);
+                packed = id;
+            }
             spool_.endRow();
             ++fetched_;
         };
@@ -37,7 +45,10 @@ struct Join::Cursor::Source {
     const Pair* next() {
         while (spool_.startRow()) {
             unpack(spool_, rowFields_, row_);
-            unpack(spool_, partnerFields_, partner_);
+            if (const RowId id = spool_.takeNumber(); id != partner_.id()) {
+                RowAccess::setId(partner_, id);
+                unpackFields(spool_, partnerFields_, partner_);
+            }
             if (passes(rows_, row_) && passes(partners_, partner_)) return &pair_;
         }
         return nullptr;

@@ -54,9 +54,13 @@ int pack(const Answer& answer, int column, const Table& table, std::span<const i
 }
 
 void unpack(Spool& spool, std::span<const int> fields, Row& row) {
+    RowAccess::setId(row, spool.takeNumber());
+    unpackFields(spool, fields, row);
+}
+
+void unpackFields(Spool& spool, std::span<const int> fields, Row& row) {
     const std::vector<AnyField>& declared = row.table().fields();
     std::vector<Value>& values = RowAccess::values(row);
-    RowAccess::setId(row, spool.takeNumber());
     for (const int index : fields) {
         if (isText(declared[index].kind)) {
             std::get_if<std::string>(&values[index])->assign(spool.takeText());

@@ -14,6 +14,8 @@ std::vector<int> fieldsToRead(const Query::Data& query);
 int pack(const Answer& answer, int column, const Table& table, std::span<const int> fields, Spool& spool);
 /// Takes them into a row of that table.
 void unpack(Spool& spool, std::span<const int> fields, Row& row);
+/// The same once the record number has been taken.
+void unpackFields(Spool& spool, std::span<const int> fields, Row& row);
 
 }  // namespace storage
 
