@@ -163,6 +163,33 @@ public:
                        [&](const SortKey& key) { out_ << sorted << key.field << (key.descending ? " DESC" : ""); });
     }
 
+    /// Where the planner must be told: the index of the order that gives the rows in their sorted order, its first
+    /// fields fixed by the condition and the next ones the sort keys, all one way. Of several, the one that fixes most.
+    std::string sortingIndex() const {
+        if (query_.sort.keys.empty()) return {};
+        const auto keys = effectiveKeys(query_.sort, nullptr);
+        const bool oneWay =
+            std::ranges::all_of(keys, [&](const SortKey& key) { return key.descending == keys.front().descending; });
+        if (keys.empty() || !oneWay) return {};
+        const std::size_t sorted = keys.back().field.hash == idField.hash ? keys.size() - 1 : keys.size();
+        const Order* best = nullptr;
+        std::ptrdiff_t mostFixed = -1;
+        for (const Order& order : table_.declaration().orders) {
+            const auto fixed = std::ranges::find_if_not(
+                                   order.fields, [&](const AnyField& field) { return fixedValue(field) != nullptr; }) -
+                               order.fields.begin();
+            const auto rest = std::span(order.fields).subspan(fixed);
+            const bool serves =
+                rest.size() == sorted && std::ranges::equal(rest, std::span(keys).first(sorted), {}, &AnyField::hash,
+                                                            [](const SortKey& key) { return key.field.hash; });
+            if (serves && fixed > mostFixed) {
+                best = &order;
+                mostFixed = fixed;
+            }
+        }
+        return best ? out_.dialect().indexedBy(table_.name(), best->name) : std::string();
+    }
+
     /// The sort keys of one table of a join, after those written before.
     void joinedSortKeys(std::string_view& before) const {
         for (const SortKey& key : effectiveKeys(query_.sort, nullptr)) {
@@ -550,7 +577,9 @@ Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined&
         for (const int index : side->fields) out << ", " << alias << side->query.table->fields()[index];
         before = ", ";
     }
-    out << " FROM " << identifier(partners.query.table->name()) << " t0 CROSS JOIN "
+    // And sorted partners are walked through the order that gives their sort, if one does, so that SQLite need not
+    // sort the pairs, nor take an index that finds the partners of other periods too.
+    out << " FROM " << identifier(partners.query.table->name()) << " t0" << leading.sortingIndex() << " CROSS JOIN "
         << identifier(rows.query.table->name()) << " t1 WHERE ";
     for (const Link& link : links) {
         const AnyField& own = rows.query.table->fields()[rows.query.table->indexOf(link.own)];
