@@ -238,6 +238,7 @@ TEST_F(Queries, JoinedRows) {
     EXPECT_EQ(pairs(from(headers).orderBy({descending(NUMER)}), byIndex.reversed()),
               "2025/3 C, 2025/2 C, 2024/2 B, 2025/1 B, 2024/1 A");
     EXPECT_EQ(pairs(from(headers), from(items).orderBy({NAZWA})), "2025/2 C, 2025/3 C, 2024/1 A, 2025/1 B, 2024/2 B");
+    EXPECT_EQ(pairs(from(headers), from(items).orderBy({STAN})), "2025/2 C, 2025/3 C, 2024/1 A, 2025/1 B, 2024/2 B");
     EXPECT_EQ(pairs(from(headers).where(ROK == 2025).only({ROK, NUMER}), from(items).where(NAZWA == "").only({INDEX})),
               "2025/2 C, 2025/3 C");
     EXPECT_EQ(pairs(from(headers).keep([](const Row& row) { return row[NUMER] != 2; }),
