@@ -126,7 +126,7 @@ public:
             }
             out_ << " AND ";
         }
-        if (seeksRangeStart_) writeRangeStart();
+        if (period_) writePeriodStart();
         out_ << "TRUE";
     }
 
@@ -145,10 +145,10 @@ public:
             longest = order.fields.size();
             steering_ = &own(order.fields.back());
         }
-        seeksRangeStart_ = !steering_ && query_.after.empty() &&
-                           std::ranges::any_of(table_.declaration().orders, [&](const Order& order) {
-                               return !order.fields.empty() && boundedOnBothSides(order.fields.front());
-                           });
+        if (steering_ || !query_.after.empty() || query_.sort.reversed) return;
+        for (const Order& order : table_.declaration().orders) {
+            if (!order.fields.empty() && boundedOnBothSides(order.fields.front())) period_ = &own(order.fields.front());
+        }
     }
 
     /// `compound` when the statement is a union, whose sort keys must be plain columns.
@@ -211,26 +211,36 @@ private:
     /// The field as this table declares it.
     const AnyField& own(const AnyField& field) const { return table_.fields()[table_.indexOf(field)]; }
 
-    /// Whether the condition holds the field between two values, as a period does.
-    bool boundedOnBothSides(const AnyField& field) const {
-        const auto bounded = [&](Comparison a, Comparison b) {
-            return std::ranges::any_of(conjuncts_, [&](const Node* node) {
-                const auto* test = std::get_if<Node::WithValue>(&node->form);
-                return test && test->field.hash == field.hash && (test->comparison == a || test->comparison == b);
-            });
-        };
-        return bounded(Comparison::Greater, Comparison::GreaterOrEqual) &&
-               bounded(Comparison::Less, Comparison::LessOrEqual);
+    /// A bound of the field, from below or from above.
+    static bool bounds(const Node* node, const AnyField& field, bool below) {
+        const auto* test = std::get_if<Node::WithValue>(&node->form);
+        if (!test || test->field.hash != field.hash) return false;
+        return below ? test->comparison == Comparison::Greater || test->comparison == Comparison::GreaterOrEqual
+                     : test->comparison == Comparison::Less || test->comparison == Comparison::LessOrEqual;
     }
 
-    /// Rows of a period are mostly entered together, while PostgreSQL takes them to be spread evenly over the record
-    /// numbers. The period's first record number is found in the index of the order that begins with its field; the
-    /// plus keeps the server from looking for it by walking the record numbers' own index.
-    void writeRangeStart() {
-        const bool down = query_.sort.reversed;
-        column(idField) << (down ? " <= (SELECT max(+" : " >= (SELECT min(+") << idField << ")";
-        Clauses(out_, query_, depth_ + 1).fromWhere();
-        out_ << ") AND ";
+    /// Whether the condition holds the field between two values, as a period does.
+    bool boundedOnBothSides(const AnyField& field) const {
+        const auto bounded = [&](bool below) {
+            return std::ranges::any_of(conjuncts_, [&](const Node* node) { return bounds(node, field, below); });
+        };
+        return bounded(true) && bounded(false);
+    }
+
+    /// Rows of a period are mostly entered together, and the newest last, while PostgreSQL takes them to be spread
+    /// evenly over the record numbers. The period's first record number is read from the index of the order that
+    /// begins with its field, asked for the period alone; the plus keeps the server from looking for it by walking the
+    /// record numbers' own index. A walk from the last starts among the newest rows, where periods mostly are.
+    void writePeriodStart() {
+        Clauses period(out_, query_, depth_ + 1);
+        column(idField) << " >= (SELECT min(+" << idField << ")";
+        period.from();
+        for (const Node* node : period.conjuncts_) {
+            if (!bounds(node, *period_, true) && !bounds(node, *period_, false)) continue;
+            period.write(node);
+            out_ << " AND ";
+        }
+        out_ << "TRUE) AND ";
     }
 
     /// The value that the condition demands of the field, if it does.
@@ -524,7 +534,8 @@ private:
     int depth_;
     bool qualified_;
     const AnyField* steering_ = nullptr;
-    bool seeksRangeStart_ = false;
+    /// The field of the period whose first record number a walk starts at.
+    const AnyField* period_ = nullptr;
     std::vector<const Node*> conjuncts_;
 };
 
