@@ -28,7 +28,7 @@ const Table obrotyd::table({
                {"THIRD_PART", {FAKT_SERIA, FAKT_ROK, FAKT_MIES, FAKT_CZLON, FAKT_NR}},
                {"FORMATS", {FAKT_WZOR}},
                {"CORRECTED", {KNUMER, KROK, KSYMBOL, KMIESIAC}},
-               {"POSTING", {STAN, ROK}}},
+               {"POSTING", {STAN}}},
     .computed = invoiceNumberFields(),
     .folderPerYear = ROK,
 });
@@ -40,6 +40,7 @@ const Table obrotyt::table({
                CENA_WAZ, ILOSC_RZ, CENA_RZ, RABAT_RZ, STAWKA_RZ, NAZWA_RZ,  OPIS_RZ},
     .orders = {{"DOCUMENT", {ROK, SYMBOL, MIESIAC, NUMER}},
                {"GOODS", {SPICHRZ, INDEX, DATA_DOK}},
+               {"WAREHOUSE_DATE", {SPICHRZ, DATA_DOK}},
                {"DATE", {DATA_DOK}}},
 });
 

@@ -33,6 +33,7 @@ const Table towar::table({
     .orders = {{"KEY", {SPICHRZ, INDEX}, true},
                {"NAME", {SPICHRZ, NAZWA}},
                {"NUMBER", {SPICHRZ, INDEX_NR}},
+               {"KIND", {SPICHRZ, TOWAR, INDEX}},
                {"ENTRY", {SPICHRZ}},
                {"ALL_INDEXES", {INDEX}},
                {"ALL_NAMES", {NAZWA}},

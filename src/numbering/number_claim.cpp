@@ -1,5 +1,7 @@
 #include "numbering/number_claim.h"
 
+#include <algorithm>
+
 #include "data/codes.h"
 #include "data/document_tables.h"
 #include "data/lookups.h"
@@ -21,8 +23,12 @@ void claimInvoiceNumber(const DocumentKey& key) {
         shared ? std::vector{invoice_series::sales, invoice_series::salesCorrections} : std::vector{series};
     // Held until the transaction ends, so that the next claimant sees this header.
     const Lock claim = SekcjaSieciowa::wejdz("Nadanie numeru " + header[FAKTURA]);
-    const Query holders = from(table).where(FAKTURA == header[FAKTURA] && FAKT_ROK == header[FAKT_ROK] &&
-                                            oneOf(FAKT_SERIA, sequences) && FAKTURA_DN == false);
+    // The year and the series are tested here, or SQLite would rather walk all of the year's invoices by them than
+    // seek the number, which only a few documents hold.
+    const Query holders =
+        from(table).where(FAKTURA == header[FAKTURA] && FAKTURA_DN == false).keep([&](const Row& holder) {
+            return holder[FAKT_ROK] == header[FAKT_ROK] && std::ranges::count(sequences, holder[FAKT_SERIA]) > 0;
+        });
     if (holders.count() > 1) {
         throw Failure("Numer " + header[FAKTURA] + " został w międzyczasie nadany innemu dokumentowi.");
     }

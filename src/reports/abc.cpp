@@ -26,13 +26,25 @@ Decimal capped(Decimal share) {
 
 std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& period) {
     const Pairing pairing{symbols::salesCorrections, obrotyt::RABAT};
-    std::unordered_map<std::string, AbcRow> byIndex;
-    walkDocuments(from(obrotyd::table).where(period.covers(obrotyd::DATA_DOK) && oneOf(obrotyd::SYMBOL, reportedSales)),
-                  line::SPICHRZ == warehouse, "Trwa generowanie raportu klasyfikacji ABC sprzedaży",
+    // An item is named as on its line entered last.
+    struct Sold {
+        AbcRow row;
+        RowId latest = 0;
+    };
+    std::unordered_map<std::string, Sold> byIndex;
+    const Query sales =
+        from(obrotyd::table).where(period.covers(obrotyd::DATA_DOK) && oneOf(obrotyd::SYMBOL, reportedSales));
+    // In order of date, which an order gives, so that the lines need not be sorted.
+    walkDocuments(sales.orderBy({obrotyd::DATA_DOK}), line::SPICHRZ == warehouse,
+                  "Trwa generowanie raportu klasyfikacji ABC sprzedaży",
                   [&](const SharedHeader& header, const Row& line) {
-                      AbcRow& row = byIndex[line[line::INDEX]];
-                      row.name = line[line::NAZWA];
-                      row.unit = line[line::JM];
+                      Sold& sold = byIndex[line[line::INDEX]];
+                      AbcRow& row = sold.row;
+                      if (line.id() > sold.latest) {
+                          sold.latest = line.id();
+                          row.name = line[line::NAZWA];
+                          row.unit = line[line::JM];
+                      }
                       for (const LineAmount& amount : amountsOf(line, pairing)) {
                           const Decimal net = netPriceOf(amount, *header, header->date);
                           row.quantity += amount.quantity;
@@ -41,9 +53,9 @@ std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& peri
                   });
 
     std::vector<AbcRow> rows;
-    for (auto& [index, row] : byIndex) {
-        row.index = index;
-        rows.push_back(std::move(row));
+    for (auto& [index, sold] : byIndex) {
+        sold.row.index = index;
+        rows.push_back(std::move(sold.row));
     }
     std::ranges::sort(rows, {}, &AbcRow::index);
     return rows;

@@ -4,6 +4,7 @@
 
 #include "data/document_tables.h"
 #include "data/order_tables.h"
+#include "platform/storage/join.h"
 #include "platform/ui/dialogs.h"
 
 namespace sp {
@@ -21,20 +22,36 @@ Query reportedFields(const Query& lines) {
                             STAWKAVAT, CENA_WAZ, ILOSC_RZ, CENA_RZ, RABAT_RZ, STAWKA_RZ});
 }
 
+/// The key is left to `withKey`: a line that is read with its header holds it as well.
+Query headerFields(const Query& headers, bool withKey) {
+    using namespace obrotyd;
+    std::vector<AnyField> fields = {DATA_DOK, NAZWA_SKR, PRZED_HAND, FAKTURA, DATA_FAKT, CENA_BRT, WALUTA, KURS};
+    if (withKey) fields.insert(fields.end(), {ROK, SYMBOL, MIESIAC, NUMER});
+    return withOnly(headers, std::move(fields));
+}
+
+SharedHeader reportHeader(const Row& row, const DocumentKey& key, int place) {
+    using namespace obrotyd;
+    const auto read = std::make_shared<ReportHeader>(ReportHeader{
+        .key = key,
+        .date = row[DATA_DOK],
+        .customer = row[NAZWA_SKR],
+        .grossPrices = row[CENA_BRT],
+        .currency = row[WALUTA],
+        .rate = row[KURS],
+        .place = place,
+    });
+    if (row.table().has(FAKTURA)) {
+        read->representative = row[PRZED_HAND];
+        read->invoice = row[FAKTURA];
+        read->invoiceDate = row[DATA_FAKT];
+    }
+    return read;
+}
+
 bool belongsTo(const Row& line, const DocumentKey& key) {
     return line[line::NUMER] == key.number && line[line::SYMBOL] == key.symbol.text() && line[line::ROK] == key.year &&
            line[line::MIESIAC] == key.month;
-}
-
-void walk(const Query& headers, const Query& lines, std::string_view progressText, const LineVisitor& visit) {
-    HeaderMap map(headers);
-    OknoPostepu progress(map.size(), progressText);
-    int previous = -1;
-    for (const Row& line : reportedFields(lines).rows()) {
-        const SharedHeader& header = map.of(line);
-        if (std::exchange(previous, header->place) != header->place) progress.zrob();
-        visit(header, line);
-    }
 }
 
 }  // namespace
@@ -45,25 +62,8 @@ const SharedHeader& ReportHeader::none() {
 }
 
 HeaderMap::HeaderMap(const Query& headers) {
-    using namespace obrotyd;
-    const bool invoiced = headers.table().has(FAKTURA);
-    const Query query = withOnly(headers, {ROK, SYMBOL, MIESIAC, NUMER, DATA_DOK, NAZWA_SKR, PRZED_HAND, FAKTURA,
-                                           DATA_FAKT, CENA_BRT, WALUTA, KURS});
-    for (const Row& row : query.rows()) {
-        const auto read = std::make_shared<ReportHeader>(ReportHeader{
-            .key = DocumentKey::of(row),
-            .date = row[DATA_DOK],
-            .customer = row[NAZWA_SKR],
-            .grossPrices = row[CENA_BRT],
-            .currency = row[WALUTA],
-            .rate = row[KURS],
-            .place = size(),
-        });
-        if (invoiced) {
-            read->representative = row[PRZED_HAND];
-            read->invoice = row[FAKTURA];
-            read->invoiceDate = row[DATA_FAKT];
-        }
+    for (const Row& row : headerFields(headers, true).rows()) {
+        const SharedHeader read = reportHeader(row, DocumentKey::of(row), size());
         headers_.emplace(read->key, read);
     }
 }
@@ -79,16 +79,37 @@ const SharedHeader& HeaderMap::of(const Row& line) {
 void walkDocuments(const Query& headers, const Condition& lines, std::string_view progressText,
                    const LineVisitor& visit) {
     const Table& table = &headers.table() == &ofertad::table ? ofertat::table : obrotyt::table;
-    walk(headers, from(table).where(lines && linkedTo(headers, byDocumentKey())), progressText,
-         [&](const SharedHeader& header, const Row& line) {
-             // Another workstation may have added a document between the two queries.
-             if (header->stored()) visit(header, line);
-         });
+    Join::Cursor pairs =
+        Join(reportedFields(from(table).where(lines)), headerFields(headers, false), byDocumentKey()).rows();
+    OknoPostepu progress(pairs.fetched(), progressText);
+    // Lines come in order of entry when the headers are not sorted, and then a header may come back.
+    std::unordered_map<RowId, SharedHeader> read;
+    const SharedHeader* current = nullptr;
+    RowId currentId = 0;
+    std::int64_t linesOfCurrent = 0;
+    for (const auto& [line, header] : pairs) {
+        if (!current || header.id() != currentId) {
+            SharedHeader& shared = read[header.id()];
+            if (!shared) shared = reportHeader(header, DocumentKey::of(line), static_cast<int>(read.size()) - 1);
+            current = &shared;
+            currentId = header.id();
+            progress.zrob(std::exchange(linesOfCurrent, 0));
+        }
+        visit(*current, line);
+        ++linesOfCurrent;
+    }
 }
 
 void walkLines(const Query& lines, std::string_view progressText, const LineVisitor& visit) {
     const Table& table = &lines.table() == &ofertat::table ? ofertad::table : obrotyd::table;
-    walk(from(table).where(linkedTo(lines, byDocumentKey())), lines, progressText, visit);
+    HeaderMap map(from(table).where(linkedTo(lines, byDocumentKey())));
+    OknoPostepu progress(map.size(), progressText);
+    int previous = -1;
+    for (const Row& line : reportedFields(lines).rows()) {
+        const SharedHeader& header = map.of(line);
+        if (std::exchange(previous, header->place) != header->place) progress.zrob();
+        visit(header, line);
+    }
 }
 
 }  // namespace sp

@@ -1,6 +1,6 @@
 #pragma once
 
-// How reports read documents: the headers into a map with one query, then the lines with another.
+// How reports read documents: the lines with their headers in one statement, or a few lines and then their headers.
 
 #include <memory>
 #include <unordered_map>
@@ -46,7 +46,8 @@ private:
 /// A line holds its keys, name, unit, date, quantities, prices, discounts, rates and cost, and nothing else.
 using LineVisitor = std::function<void(const SharedHeader& header, const Row& line)>;
 
-/// Visits the lines of these headers that meet the condition, in order of entry, under a progress window.
+/// Visits the lines of these headers that meet the condition, under a progress window: in the headers' order when they
+/// are sorted, each one's lines in order of entry, and otherwise all in order of entry.
 void walkDocuments(const Query& headers, const Condition& lines, std::string_view progressText,
                    const LineVisitor& visit);
 /// The same for a few lines, such as those of one item, in their query's order.

@@ -117,6 +117,17 @@ TEST_F(Statements, AbcRanksTheDefaultWarehouseAndSumsItsClasses) {
     EXPECT_EQ(abc.grid().column("Indeks"), Texts{"PIASEK"});
 }
 
+TEST_F(Statements, AbcNamesAnItemAsOnItsLineEnteredLast) {
+    const auto named = [](const char* name) { return [=](Row& line) { line[obrotyt::NAZWA] = name; }; };
+    firm.document("WZ").on(Date(2025, 3, 10)).line("LISTWA", 1, 5).withLastLine(named("Listwa dębowa"));
+    firm.document("WZ").on(Date(2025, 3, 5)).line("LISTWA", 1, 5).withLastLine(named("Listwa sosnowa"));
+
+    auto abc = openWindow("RaportABC");
+    abc.grid().select("Indeks", "LISTWA");
+    EXPECT_EQ(abc.grid().current("Nazwa"), "Listwa sosnowa");
+    EXPECT_EQ(abc.grid().current("Wartość sprzedaży"), "10,00");
+}
+
 TEST_F(Statements, TheAbcCurveNeedsSales) {
     for (int value = 1; value <= 12; ++value) firm.document("WZ").line(std::to_string(value), value * value, value);
     auto abc = openWindow("RaportABC");

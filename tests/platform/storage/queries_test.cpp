@@ -2,6 +2,7 @@
 #include <random>
 
 #include "platform/files/code_page.h"
+#include "platform/storage/join.h"
 #include "platform/values/text.h"
 #include "sample_tables.h"
 
@@ -122,8 +123,9 @@ TEST_F(Queries, EveryWayThroughASortGivesTheSameRows) {
     EXPECT_EQ(idsOf(mixed.all()), idsOf(rows));
 
     const auto notFifth = [](const Row& row) { return row.id() % 5 != 0; };
-    for (const Query& query : {mixed, mixed.reversed(), mixed.keep(notFifth), mixed.where(NAZWA == "b"), from(items),
-                               from(items).orderBy({INDEX}).reversed(), mixed.only({INDEX})}) {
+    for (const Query& query :
+         {mixed, mixed.reversed(), mixed.keep(notFifth), mixed.where(NAZWA == "b"), from(items),
+          from(items).orderBy({INDEX}).reversed(), mixed.only({INDEX}), from(items).where(between(NAZWA, "a", "b"))}) {
         const std::vector<Row> all = query.all();
         std::vector<Row> walked;
         for (const Row& row : query.rows()) walked.push_back(row);
@@ -211,6 +213,44 @@ TEST_F(Queries, LinkedRows) {
     EXPECT_EQ(itemsWhere(linkedTo(from(headers), {{NAZWA, INDEX}})), "B");
     EXPECT_EQ(itemsWhere(linkedTo(recent.keep([](const Row& row) { return row[NUMER] == 1; }), {INDEX})), "B");
     EXPECT_EQ(itemsWhere(linkedTo(from(items), {{INDEX, NAZWA}})), "A");
+}
+
+TEST_F(Queries, JoinedRows) {
+    for (const char* index : {"C", "A", "B"}) append(item(index, index == std::string("B") ? "A" : ""));
+    for (const auto& [year, number, index] :
+         {std::tuple(2024, 1, "A"), {2025, 1, "B"}, {2025, 2, "C"}, {2025, 3, "C"}, {2025, 4, "X"}, {2024, 2, "B"}}) {
+        append(header(year, number, index));
+    }
+    // "2025/3 C" for a header beside its item.
+    const auto pairs = [](const Query& rows, const Query& partners, std::vector<Link> links = {INDEX}) {
+        std::string all;
+        for (const auto& [header, item] : Join(rows, partners, std::move(links)).rows()) {
+            all += (all.empty() ? "" : ", ") + std::to_string(header[ROK]) + "/" + std::to_string(header[NUMER]) + " " +
+                   item[INDEX];
+        }
+        return all;
+    };
+    const Query byIndex = from(items).orderBy({INDEX});
+
+    EXPECT_EQ(pairs(from(headers), from(items)), "2024/1 A, 2025/1 B, 2025/2 C, 2025/3 C, 2024/2 B");
+    EXPECT_EQ(pairs(from(headers).reversed(), from(items)), "2024/2 B, 2025/3 C, 2025/2 C, 2025/1 B, 2024/1 A");
+    EXPECT_EQ(pairs(from(headers), byIndex), "2024/1 A, 2025/1 B, 2024/2 B, 2025/2 C, 2025/3 C");
+    EXPECT_EQ(pairs(from(headers).orderBy({descending(NUMER)}), byIndex.reversed()),
+              "2025/3 C, 2025/2 C, 2024/2 B, 2025/1 B, 2024/1 A");
+    EXPECT_EQ(pairs(from(headers), from(items).orderBy({NAZWA})), "2025/2 C, 2025/3 C, 2024/1 A, 2025/1 B, 2024/2 B");
+    EXPECT_EQ(pairs(from(headers), from(items).orderBy({STAN})), "2025/2 C, 2025/3 C, 2024/1 A, 2025/1 B, 2024/2 B");
+    EXPECT_EQ(pairs(from(headers).where(ROK == 2025).only({ROK, NUMER}), from(items).where(NAZWA == "").only({INDEX})),
+              "2025/2 C, 2025/3 C");
+    EXPECT_EQ(pairs(from(headers).keep([](const Row& row) { return row[NUMER] != 2; }),
+                    from(items).keep([](const Row& row) { return row[INDEX] != "A"; })),
+              "2025/1 B, 2025/3 C");
+    EXPECT_EQ(pairs(from(headers).where(ROK == 2024), from(items), {{INDEX, NAZWA}}), "2024/1 B");
+
+    std::string partnersOfOneRow;
+    for (const auto& [item, header] : Join(from(items).where(INDEX == "C"), from(headers), {INDEX}).rows()) {
+        partnersOfOneRow += item[INDEX] + std::to_string(header[NUMER]);
+    }
+    EXPECT_EQ(partnersOfOneRow, "C2C3");
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ std::string createTable(const Table& table) {
 }
 
 std::string createIndex(const Table& table, const Order& order) {
-    return fmt::format("CREATE {}INDEX \"{}:{}\" ON {} ({})", order.unique ? "UNIQUE " : "", table.name(), order.name,
-                       identifier(table.name()), columnList(order.fields));
+    return fmt::format("CREATE {}INDEX {} ON {} ({})", order.unique ? "UNIQUE " : "",
+                       identifier(indexName(table.name(), order.name)), identifier(table.name()),
+                       columnList(order.fields));
 }
 
 /// Changes whenever the copy of the table has to be made anew.

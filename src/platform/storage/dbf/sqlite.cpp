@@ -84,6 +84,10 @@ Sqlite::Sqlite(const std::filesystem::path& path) : path_(path) {
                                   nullptr, nullptr));
 }
 
+std::string indexName(std::string_view table, std::string_view order) {
+    return fmt::format("{}:{}", table, order);
+}
+
 Sqlite::~Sqlite() = default;
 
 const Dialect& Sqlite::dialect() {
@@ -97,6 +101,8 @@ const Dialect& Sqlite::dialect() {
         .inList = [](std::string_view list,
                      Kind) { return fmt::format(" IN (SELECT value FROM json_each({}))", list); },
         .list = jsonList,
+        .indexedBy = [](std::string_view table,
+                        std::string_view order) { return " INDEXED BY " + identifier(indexName(table, order)); },
     };
     return dialect;
 }

@@ -23,6 +23,9 @@ public:
 };
 
 /// A connection to an SQLite file, with the Polish collation `PL`. No statement stays open after a call.
+/// The name of the index that backs an order.
+std::string indexName(std::string_view table, std::string_view order);
+
 class Sqlite {
 public:
     explicit Sqlite(const std::filesystem::path& path);

@@ -11,7 +11,20 @@ using namespace storage;
 constexpr std::int64_t firstBatch = 256;
 constexpr std::int64_t largestBatch = 16384;
 
-/// Tests may look at any field, and the next batch is found by the sort keys.
+bool hasLinks(const Condition& condition) {
+    using Node = Condition::Node;
+    if (!condition.node()) return false;
+    const auto& form = condition.node()->form;
+    if (const auto* both = std::get_if<Node::Both>(&form)) return hasLinks(both->a) || hasLinks(both->b);
+    if (const auto* either = std::get_if<Node::Either>(&form)) return hasLinks(either->a) || hasLinks(either->b);
+    if (const auto* negation = std::get_if<Node::Not>(&form)) return hasLinks(negation->condition);
+    return std::holds_alternative<Node::Linked>(form);
+}
+
+}  // namespace
+
+namespace storage {
+
 std::vector<int> fieldsToRead(const Query::Data& query) {
     std::vector<int> fields;
     if (!query.only || !query.tests.empty()) {
@@ -27,17 +40,37 @@ std::vector<int> fieldsToRead(const Query::Data& query) {
     return fields;
 }
 
-bool hasLinks(const Condition& condition) {
-    using Node = Condition::Node;
-    if (!condition.node()) return false;
-    const auto& form = condition.node()->form;
-    if (const auto* both = std::get_if<Node::Both>(&form)) return hasLinks(both->a) || hasLinks(both->b);
-    if (const auto* either = std::get_if<Node::Either>(&form)) return hasLinks(either->a) || hasLinks(either->b);
-    if (const auto* negation = std::get_if<Node::Not>(&form)) return hasLinks(negation->condition);
-    return std::holds_alternative<Node::Linked>(form);
+int pack(const Answer& answer, int column, const Table& table, std::span<const int> fields, Spool& spool) {
+    const std::vector<AnyField>& declared = table.fields();
+    spool.putNumber(answer.number(column++));
+    for (const int index : fields) {
+        if (isText(declared[index].kind)) {
+            spool.putText(answer.text(column++));
+        } else {
+            spool.putNumber(answer.number(column++, declared[index]));
+        }
+    }
+    return column;
 }
 
-}  // namespace
+void unpack(Spool& spool, std::span<const int> fields, Row& row) {
+    RowAccess::setId(row, spool.takeNumber());
+    unpackFields(spool, fields, row);
+}
+
+void unpackFields(Spool& spool, std::span<const int> fields, Row& row) {
+    const std::vector<AnyField>& declared = row.table().fields();
+    std::vector<Value>& values = RowAccess::values(row);
+    for (const int index : fields) {
+        if (isText(declared[index].kind)) {
+            std::get_if<std::string>(&values[index])->assign(spool.takeText());
+        } else {
+            values[index] = toValue(declared[index], spool.takeNumber());
+        }
+    }
+}
+
+}  // namespace storage
 
 Cursor::Source::Source(const Query& query, Range range)
     : query_(query),
@@ -69,30 +102,21 @@ void Cursor::Source::fetch(Range range) {
     Session& session = Session::current();
     Backend& backend = session.backend();
     const Query query = lastFetched_ ? query_.after(*lastFetched_) : query_;
-    const std::vector<AnyField>& declared = query.table().fields();
-    const auto pack = [&](const Answer& answer, Spool& spool) {
-        spool.putNumber(answer.number(0));
-        int column = 1;
-        for (const int index : fields_) {
-            if (isText(declared[index].kind)) {
-                spool.putText(answer.text(column++));
-            } else {
-                spool.putNumber(answer.number(column++, declared[index]));
-            }
-        }
+    const auto packRow = [&](const Answer& answer, Spool& spool) {
+        pack(answer, 0, query.table(), fields_, spool);
         spool.endRow();
     };
 
     Spool endOfBatch;
     std::int64_t fetched = 0;
     const auto reader = [&](const Answer& answer) {
-        pack(answer, spool_);
-        if (++fetched == range.count && batch_ > 0) pack(answer, endOfBatch);
+        packRow(answer, spool_);
+        if (++fetched == range.count && batch_ > 0) packRow(answer, endOfBatch);
     };
     backend.select(selectRows(backend.dialect(), query.data(), fields_, range), reader, !range.count);
 
     if (endOfBatch.startRow()) {
-        unpack(endOfBatch, lastFetched_.emplace(query.table()));
+        unpack(endOfBatch, fields_, lastFetched_.emplace(query.table()));
         session_ = session.weak_from_this();
         session.unfinishedCursors.insert(this);
     } else {
@@ -101,24 +125,11 @@ void Cursor::Source::fetch(Range range) {
     }
 }
 
-void Cursor::Source::unpack(Spool& spool, Row& row) const {
-    const std::vector<AnyField>& declared = row.table().fields();
-    std::vector<Value>& values = RowAccess::values(row);
-    RowAccess::setId(row, spool.takeNumber());
-    for (const int index : fields_) {
-        if (isText(declared[index].kind)) {
-            std::get_if<std::string>(&values[index])->assign(spool.takeText());
-        } else {
-            values[index] = toValue(declared[index], spool.takeNumber());
-        }
-    }
-}
-
 const Row* Cursor::Source::next() {
     const auto& tests = query_.data().tests;
     while (true) {
         if (spool_.startRow()) {
-            unpack(spool_, row_);
+            unpack(spool_, fields_, row_);
             if (std::ranges::all_of(tests, [&](const auto& test) { return test(row_); })) return &row_;
         } else if (!lastFetched_) {
             return nullptr;

@@ -5,6 +5,20 @@
 
 namespace sp {
 
+namespace storage {
+
+/// The places of the fields that a query reads. Tests may look at any field, and the next batch is found by the sort
+/// keys.
+std::vector<int> fieldsToRead(const Query::Data& query);
+/// Puts the record number and those fields of a row that begins at `column` of the answer; answers the column after.
+int pack(const Answer& answer, int column, const Table& table, std::span<const int> fields, Spool& spool);
+/// Takes them into a row of that table.
+void unpack(Spool& spool, std::span<const int> fields, Row& row);
+/// The same once the record number has been taken.
+void unpackFields(Spool& spool, std::span<const int> fields, Row& row);
+
+}  // namespace storage
+
 /// Feeds a cursor. It fetches a first batch, which is all that most walks need, and the rest in one statement when
 /// the walk gets that far or this workstation is about to write to the table. So a walk sees the rows as they were
 /// when it began, and leaves no statement open between calls.
@@ -22,7 +36,6 @@ struct Cursor::Source {
 
 private:
     void fetch(storage::Range range);
-    void unpack(storage::Spool& spool, Row& row) const;
 
     Query query_;
     std::weak_ptr<storage::Session> session_;

@@ -82,8 +82,9 @@ private:
 /// Writes the clauses of one query; a linked query gets its own, one level deeper.
 class Clauses {
 public:
-    Clauses(Writer& out, const Query::Data& query, int depth = 0)
-        : out_(out), query_(query), table_(*query.table), depth_(depth) {
+    /// `qualified` when another table shares the statement, so that its columns are told apart by their alias.
+    Clauses(Writer& out, const Query::Data& query, int depth = 0, bool qualified = false)
+        : out_(out), query_(query), table_(*query.table), depth_(depth), qualified_(qualified) {
         flatten<Node::Both>(query.condition, conjuncts_);
     }
 
@@ -100,6 +101,11 @@ public:
 
     void fromWhere(Part part = Part::All) {
         from();
+        where(part);
+    }
+
+    /// The conditions alone, for a statement that names the table itself.
+    void where(Part part = Part::All) {
         // Of two bounds on one index SQLite takes the first, and the one that follows a row is the tighter.
         for (auto after = query_.after.rbegin(); after != query_.after.rend(); ++after) {
             follow(*after, after == query_.after.rbegin() ? part : Part::All);
@@ -120,12 +126,14 @@ public:
             }
             out_ << " AND ";
         }
+        if (period_) writePeriodStart();
         out_ << "TRUE";
     }
 
     /// Asked for a few rows in order of entry, PostgreSQL likes to walk the record numbers through all other years or
     /// warehouses until it meets them. When an order holds just these rows, its last field is written as a range and
-    /// sorted by, which only that order's index can serve.
+    /// sorted by, which only that order's index can serve. When they are a period of the first field of an order, the
+    /// walk starts at the period's first record number.
     void steerToOrder() {
         if (!out_.dialect().plansJoins || !query_.sort.keys.empty() || effectiveKeys(query_.sort, nullptr).empty()) {
             return;
@@ -136,6 +144,10 @@ public:
             if (order.fields.size() <= longest || !std::ranges::all_of(order.fields, fixed)) continue;
             longest = order.fields.size();
             steering_ = &own(order.fields.back());
+        }
+        if (steering_ || !query_.after.empty() || query_.sort.reversed) return;
+        for (const Order& order : table_.declaration().orders) {
+            if (!order.fields.empty() && boundedOnBothSides(order.fields.front())) period_ = &own(order.fields.front());
         }
     }
 
@@ -151,12 +163,85 @@ public:
                        [&](const SortKey& key) { out_ << sorted << key.field << (key.descending ? " DESC" : ""); });
     }
 
-private:
+    /// Where the planner must be told: the index of the order that gives the rows in their sorted order, its first
+    /// fields fixed by the condition and the next ones the sort keys, all one way. Of several, the one that fixes most.
+    std::string sortingIndex() const {
+        if (query_.sort.keys.empty()) return {};
+        const auto keys = effectiveKeys(query_.sort, nullptr);
+        const bool oneWay =
+            std::ranges::all_of(keys, [&](const SortKey& key) { return key.descending == keys.front().descending; });
+        if (keys.empty() || !oneWay) return {};
+        const std::size_t sorted = keys.back().field.hash == idField.hash ? keys.size() - 1 : keys.size();
+        const Order* best = nullptr;
+        std::ptrdiff_t mostFixed = -1;
+        for (const Order& order : table_.declaration().orders) {
+            const auto fixed = std::ranges::find_if_not(
+                                   order.fields, [&](const AnyField& field) { return fixedValue(field) != nullptr; }) -
+                               order.fields.begin();
+            const auto rest = std::span(order.fields).subspan(fixed);
+            const bool serves =
+                rest.size() == sorted && std::ranges::equal(rest, std::span(keys).first(sorted), {}, &AnyField::hash,
+                                                            [](const SortKey& key) { return key.field.hash; });
+            if (serves && fixed > mostFixed) {
+                best = &order;
+                mostFixed = fixed;
+            }
+        }
+        return best ? out_.dialect().indexedBy(table_.name(), best->name) : std::string();
+    }
+
+    /// The sort keys of one table of a join, after those written before.
+    void joinedSortKeys(std::string_view& before) const {
+        for (const SortKey& key : effectiveKeys(query_.sort, nullptr)) {
+            out_ << before << alias() << "." << key.field << (key.descending ? " DESC" : "");
+            before = ", ";
+        }
+    }
+
     void from() { out_ << " FROM \"" << table_.name() << "\" " << alias() << " WHERE "; }
     std::string alias() const { return "t" + std::to_string(depth_); }
 
+    /// A field of this table.
+    Writer& column(const AnyField& field) {
+        if (qualified_) out_ << alias() << ".";
+        return out_ << field;
+    }
+
+private:
     /// The field as this table declares it.
     const AnyField& own(const AnyField& field) const { return table_.fields()[table_.indexOf(field)]; }
+
+    /// A bound of the field, from below or from above.
+    static bool bounds(const Node* node, const AnyField& field, bool below) {
+        const auto* test = std::get_if<Node::WithValue>(&node->form);
+        if (!test || test->field.hash != field.hash) return false;
+        return below ? test->comparison == Comparison::Greater || test->comparison == Comparison::GreaterOrEqual
+                     : test->comparison == Comparison::Less || test->comparison == Comparison::LessOrEqual;
+    }
+
+    /// Whether the condition holds the field between two values, as a period does.
+    bool boundedOnBothSides(const AnyField& field) const {
+        const auto bounded = [&](bool below) {
+            return std::ranges::any_of(conjuncts_, [&](const Node* node) { return bounds(node, field, below); });
+        };
+        return bounded(true) && bounded(false);
+    }
+
+    /// Rows of a period are mostly entered together, and the newest last, while PostgreSQL takes them to be spread
+    /// evenly over the record numbers. The period's first record number is read from the index of the order that
+    /// begins with its field, asked for the period alone; the plus keeps the server from looking for it by walking the
+    /// record numbers' own index. A walk from the last starts among the newest rows, where periods mostly are.
+    void writePeriodStart() {
+        Clauses period(out_, query_, depth_ + 1);
+        column(idField) << " >= (SELECT min(+" << idField << ")";
+        period.from();
+        for (const Node* node : period.conjuncts_) {
+            if (!bounds(node, *period_, true) && !bounds(node, *period_, false)) continue;
+            period.write(node);
+            out_ << " AND ";
+        }
+        out_ << "TRUE) AND ";
+    }
 
     /// The value that the condition demands of the field, if it does.
     const Value* fixedValue(const AnyField& field) const {
@@ -220,7 +305,7 @@ private:
         const std::size_t last = keys.size() - 1;
         if (part == Part::All) return follow(keys, cells);
         if (part == Part::Beyond) return follow(std::span(keys).first(last), cells);
-        for (std::size_t at = 0; at < last; ++at) out_ << keys[at].field << " = " << cells[at] << " AND ";
+        for (std::size_t at = 0; at < last; ++at) column(keys[at].field) << " = " << cells[at] << " AND ";
         follow(std::span(keys).last(1), std::span(cells).last(1));
     }
 
@@ -231,7 +316,7 @@ private:
             std::ranges::find_if(keys, [&](const SortKey& key) { return key.descending != down; }) - keys.begin();
         const auto compare = [&](Comparison comparison) {
             out_ << "(";
-            out_.separated(keys.first(run), ", ", [&](const SortKey& key) { out_ << key.field; });
+            out_.separated(keys.first(run), ", ", [&](const SortKey& key) { column(key.field); });
             out_ << ")" << symbolOf(comparison) << "(";
             out_.separated(cells.first(run), ", ", [&](const Cell& cell) { out_ << cell; });
             out_ << ")";
@@ -255,14 +340,14 @@ private:
     }
 
     void write(const Node::Never&) { constant(false); }
-    void write(const Node::Id& test) { out_ << idField << " = " << numberCell(test.id); }
+    void write(const Node::Id& test) { column(idField) << " = " << numberCell(test.id); }
 
     void write(const Node::Ids& test) {
         std::vector<Cell> cells;
         cells.reserve(test.ids.size());
         for (const RowId id : test.ids) cells.push_back(numberCell(id));
         if (cells.empty()) return constant(false);
-        out_ << idField;
+        column(idField);
         out_.in(std::move(cells));
     }
     void write(const Node::Both& both) { writeChain(both, " AND "); }
@@ -287,16 +372,17 @@ private:
     void write(const Node::WithValue& test) {
         const AnyField& field = own(test.field);
         if (field.kind == Kind::Decimal) {
-            return compareDecimal([&] { out_ << field; }, field.decimals, test.comparison,
+            return compareDecimal([&] { column(field); }, field.decimals, test.comparison,
                                   std::get<Decimal>(test.value));
         }
         Cell cell = *toCell(field, test.value);
         if (!inCodePage(cell.text)) return constant(test.comparison == Comparison::NotEqual);
         if (&field == steering_ && test.comparison == Comparison::Equal) {
-            out_ << "(" << field << " BETWEEN " << cell << " AND " << cell << ")";
+            out_ << "(";
+            column(field) << " BETWEEN " << cell << " AND " << cell << ")";
             return;
         }
-        out_ << field << symbolOf(test.comparison) << std::move(cell);
+        column(field) << symbolOf(test.comparison) << std::move(cell);
     }
 
     /// The value is never rounded to the field: no stored 1.00 equals 1.004.
@@ -342,7 +428,7 @@ private:
 
     void member(const AnyField& field, std::vector<Cell> cells) {
         if (cells.empty()) return constant(false);
-        out_ << field;
+        column(field);
         out_.in(std::move(cells));
     }
 
@@ -353,14 +439,15 @@ private:
         out_ << "(";
         if (test.atStart) {
             // The stretch of an index in which such texts lie, in either case; small letters sort first.
-            out_ << field << " >= " << textCell(small) << " AND ";
-            out_ << field << " < " << textCell(small + std::string(lastCharacter)) << " AND ";
+            column(field) << " >= " << textCell(small) << " AND ";
+            column(field) << " < " << textCell(small + std::string(lastCharacter)) << " AND ";
         }
         out_ << out_.dialect().position << "(";
         if (test.letters == LetterCase::Ignore) {
-            out_ << out_.dialect().lowerCase << "(" << field << "), " << textCell(small);
+            out_ << out_.dialect().lowerCase << "(";
+            column(field) << "), " << textCell(small);
         } else {
-            out_ << field << ", " << textCell(test.text);
+            column(field) << ", " << textCell(test.text);
         }
         out_ << (test.atStart ? ") = 1)" : ") > 0)");
     }
@@ -415,7 +502,7 @@ private:
     /// A join, since SQLite takes `(a, b) IN (...)` only as far into an index as the fields are of one type.
     void writeDriving(const Node::Linked& test) {
         Clauses others(out_, test.others.data(), depth_ + 1);
-        out_ << idField << " IN (SELECT own." << idField << " FROM (SELECT ";
+        column(idField) << " IN (SELECT own." << idField << " FROM (SELECT ";
         out_.separated(test.links, ", ", [&](const Link& link) { out_ << others.own(link.other); });
         others.linkedFromWhere(test.others);
         out_ << ") other CROSS JOIN " << identifier(table_.name()) << " own ON ";
@@ -445,7 +532,10 @@ private:
     const Query::Data& query_;
     const Table& table_;
     int depth_;
+    bool qualified_;
     const AnyField* steering_ = nullptr;
+    /// The field of the period whose first record number a walk starts at.
+    const AnyField* period_ = nullptr;
     std::vector<const Node*> conjuncts_;
 };
 
@@ -482,6 +572,42 @@ Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span
     // Planners choose better when they see the limit, and there are few different ones.
     if (range.count) out << " LIMIT " << std::to_string(*range.count);
     if (range.count && range.offset > 0) out << " OFFSET " << numberCell(range.offset);
+    return out.take();
+}
+
+Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined& partners,
+                       std::span<const Link> links) {
+    Writer out(dialect);
+    // The partners lead, as CROSS JOIN tells SQLite: they are the fewer, and their order is the first.
+    Clauses leading(out, partners.query, 0, true);
+    Clauses led(out, rows.query, 1, true);
+    out << "SELECT ";
+    std::string_view before;
+    for (const auto& [side, alias] : {std::pair(&rows, "t1."), std::pair(&partners, "t0.")}) {
+        out << before << alias << idField;
+        for (const int index : side->fields) out << ", " << alias << side->query.table->fields()[index];
+        before = ", ";
+    }
+    // And sorted partners are walked through the order that gives their sort, if one does, so that SQLite need not
+    // sort the pairs, nor take an index that finds the partners of other periods too.
+    out << " FROM " << identifier(partners.query.table->name()) << " t0" << leading.sortingIndex() << " CROSS JOIN "
+        << identifier(rows.query.table->name()) << " t1 WHERE ";
+    for (const Link& link : links) {
+        const AnyField& own = rows.query.table->fields()[rows.query.table->indexOf(link.own)];
+        const AnyField& other = partners.query.table->fields()[partners.query.table->indexOf(link.other)];
+        if (own.kind == Kind::Decimal || other.kind == Kind::Decimal) {
+            throw std::logic_error("A join links by keys, which hold no decimals.");
+        }
+        out << "t1." << own << " = t0." << other << " AND ";
+    }
+    leading.where();
+    out << " AND ";
+    led.where();
+    before = " ORDER BY ";
+    const bool partnersLead = !partners.query.sort.keys.empty();
+    if (partnersLead) leading.joinedSortKeys(before);
+    led.joinedSortKeys(before);
+    if (!partnersLead) leading.joinedSortKeys(before);
     return out.take();
 }
 

@@ -25,6 +25,14 @@ std::string columnList(std::span<const AnyField> fields);
 
 /// Answers the record number, then the fields at the given places, which include the sort keys.
 Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span<const int> fields, Range range);
+/// One side of a join: its rows, and the places of the fields to read.
+struct Joined {
+    const Query::Data& query;
+    std::span<const int> fields;
+};
+/// Answers the record number and the fields of each row, then those of its partner. Tests written in C++ are left to
+/// the caller.
+Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined& partners, std::span<const Link> links);
 /// `SELECT expression` over the rows, unordered.
 Statement selectValue(const Dialect& dialect, const Query::Data& query, std::string_view expression);
 

@@ -43,6 +43,8 @@ struct Dialect {
     /// A test of membership in a list of any length, passed as the one given parameter; and that parameter.
     std::string (*inList)(std::string_view parameter, Kind kind);
     std::string (*list)(std::span<const Cell> cells);
+    /// What follows a table in FROM to make the planner walk the index of that order; nothing where it is not told.
+    std::string (*indexedBy)(std::string_view table, std::string_view order);
 };
 
 /// Prepared statements by their text. `Prepared` releases itself.

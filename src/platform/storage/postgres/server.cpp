@@ -115,6 +115,7 @@ const Dialect& Server::dialect() {
         .cast = castFor,
         .inList = [](std::string_view list, Kind kind) { return fmt::format(" = ANY ({}{}[])", list, castFor(kind)); },
         .list = arrayOf,
+        .indexedBy = [](std::string_view, std::string_view) { return std::string(); },
     };
     return dialect;
 }
