@@ -55,10 +55,11 @@ const Work scanYear(
     [](Run& run, Floor& floor) {
         const int year = RokKsiegowy() - 1;
         // In order of entry without a sort: the year's lines lie between the first and the last record number that the
-        // order of dates gives.
+        // order of dates gives. The plus keeps the server from finding those by walking the record numbers themselves,
+        // as the program does.
         const std::string lines = fmt::format(
-            R"(SELECT * FROM "OBROTYT" WHERE "ID" BETWEEN (SELECT min("ID") FROM "OBROTYT" WHERE {0})
-                                                     AND (SELECT max("ID") FROM "OBROTYT" WHERE {0})
+            R"(SELECT * FROM "OBROTYT" WHERE "ID" BETWEEN (SELECT min(+"ID") FROM "OBROTYT" WHERE {0})
+                                                     AND (SELECT max(+"ID") FROM "OBROTYT" WHERE {0})
                                            AND {0} ORDER BY "ID")",
             R"("DATA_DOK" BETWEEN $1 AND $2)");
         run.measure([&] { floor.run(lines, {pierwszyDzienRoku(year), ostatniDzienRoku(year)}); });
