@@ -16,7 +16,7 @@ bool passes(const Query& query, const Row& row) {
 }  // namespace
 
 struct Join::Cursor::Source {
-    Source(const Query& rows, const Query& partners, std::span<const Link> links)
+    Source(const Query& rows, const Query& partners, std::span<const Link> links, bool sorted)
         : rows_(rows),
           partners_(partners),
           rowFields_(fieldsToRead(rows.data())),
@@ -24,8 +24,8 @@ struct Join::Cursor::Source {
           row_(rows.table()),
           partner_(partners.table()) {
         Backend& backend = Session::current().backend();
-        const Statement statement =
-            selectJoined(backend.dialect(), {rows.data(), rowFields_}, {partners.data(), partnerFields_}, links);
+        const Statement statement = selectJoined(backend.dialect(), {rows.data(), rowFields_},
+                                                 {partners.data(), partnerFields_}, links, sorted);
         // The rows of one partner mostly come together, and its fields are kept only with the first of them.
         RowId packed = 0;
         const auto reader = [&](const Answer& answer) {
@@ -84,7 +84,13 @@ Join::Join(Query rows, Query partners, std::vector<Link> links)
     : rows_(std::move(rows)), partners_(std::move(partners)), links_(std::move(links)) {}
 
 Join::Cursor Join::rows() const {
-    return Cursor(std::make_unique<Cursor::Source>(rows_, partners_, links_));
+    return Cursor(std::make_unique<Cursor::Source>(rows_, partners_, links_, sorted_));
+}
+
+Join Join::inAnyOrder() const {
+    Join any = *this;
+    any.sorted_ = false;
+    return any;
 }
 
 }  // namespace sp

@@ -51,10 +51,15 @@ public:
 
     Cursor rows() const;
 
+    /// For work that only sums the pairs up: they come in whichever order the storage finds them quickest. The sorts
+    /// may still tell it how best to find the partners.
+    [[nodiscard]] Join inAnyOrder() const;
+
 private:
     Query rows_;
     Query partners_;
     std::vector<Link> links_;
+    bool sorted_ = true;
 };
 
 }  // namespace sp

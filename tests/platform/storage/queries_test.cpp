@@ -246,6 +246,22 @@ TEST_F(Queries, JoinedRows) {
               "2025/1 B, 2025/3 C");
     EXPECT_EQ(pairs(from(headers).where(ROK == 2024), from(items), {{INDEX, NAZWA}}), "2024/1 B");
 
+    // In any order, the same pairs.
+    const auto sortedPairs = [&](const Join& join) {
+        std::vector<std::string> all;
+        for (const auto& [header, item] : join.rows()) {
+            all.push_back(std::to_string(header[ROK]) + "/" + std::to_string(header[NUMER]) + " " + item[INDEX]);
+        }
+        std::ranges::sort(all);
+        return text::join(all, ", ");
+    };
+    for (const Query& partners : {from(items), byIndex, byIndex.reversed()}) {
+        EXPECT_EQ(sortedPairs(Join(from(headers), partners, {INDEX}).inAnyOrder()),
+                  "2024/1 A, 2024/2 B, 2025/1 B, 2025/2 C, 2025/3 C");
+    }
+    EXPECT_EQ(sortedPairs(Join(from(headers).where(ROK == 2025), from(items).where(NAZWA == ""), {INDEX}).inAnyOrder()),
+              "2025/2 C, 2025/3 C");
+
     std::string partnersOfOneRow;
     for (const auto& [item, header] : Join(from(items).where(INDEX == "C"), from(headers), {INDEX}).rows()) {
         partnersOfOneRow += item[INDEX] + std::to_string(header[NUMER]);

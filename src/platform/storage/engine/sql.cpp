@@ -575,8 +575,8 @@ Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span
     return out.take();
 }
 
-Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined& partners,
-                       std::span<const Link> links) {
+Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined& partners, std::span<const Link> links,
+                       bool sorted) {
     Writer out(dialect);
     // The partners lead, as CROSS JOIN tells SQLite: they are the fewer, and their order is the first.
     Clauses leading(out, partners.query, 0, true);
@@ -603,6 +603,7 @@ Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined&
     leading.where();
     out << " AND ";
     led.where();
+    if (!sorted) return out.take();
     before = " ORDER BY ";
     const bool partnersLead = !partners.query.sort.keys.empty();
     if (partnersLead) leading.joinedSortKeys(before);

@@ -31,8 +31,9 @@ struct Joined {
     std::span<const int> fields;
 };
 /// Answers the record number and the fields of each row, then those of its partner. Tests written in C++ are left to
-/// the caller.
-Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined& partners, std::span<const Link> links);
+/// the caller. Unless `sorted`, the sorts only choose the index that the partners are walked through.
+Statement selectJoined(const Dialect& dialect, const Joined& rows, const Joined& partners, std::span<const Link> links,
+                       bool sorted = true);
 /// `SELECT expression` over the rows, unordered.
 Statement selectValue(const Dialect& dialect, const Query::Data& query, std::string_view expression);
 
