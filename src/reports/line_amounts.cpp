@@ -10,11 +10,11 @@ Decimal discountedPrice(Decimal price, Decimal discount) {
     return zaokraglij(discount.isZero() ? price : price * (100 - discount) / 100, settings().SpichrzIMPP);
 }
 
-std::vector<LineAmount> amountsOf(const Row& line, const Pairing& pairing) {
+LineAmounts amountsOf(const Row& line, const Pairing& pairing) {
     using namespace obrotyt;
     const bool hasTwins = line.table().has(RABAT_RZ);
     const Decimal price = discountedPrice(line[CENA], line[hasTwins ? RABAT_RZ : RABAT]);
-    if (!pairing.corrections.contains(line[SYMBOL])) return {{line[ILOSC], price, line[STAWKAVAT]}};
+    if (!pairing.corrections.contains(line[SYMBOL])) return LineAmount{line[ILOSC], price, line[STAWKAVAT]};
 
     const LineAmount before{line[ILOSC_RZ], discountedPrice(line[CENA_RZ], line[RABAT_RZ]), line[STAWKA_RZ]};
     LineAmount after = before;

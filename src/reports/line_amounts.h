@@ -31,9 +31,27 @@ struct Pairing {
 /// Rounded to the decimals of prices.
 Decimal discountedPrice(Decimal price, Decimal discount);
 
+/// One amount, or the two of a correction, held in place: reports take them for each of many lines.
+class LineAmounts {
+public:
+    using const_iterator = const LineAmount*;
+
+    LineAmounts(const LineAmount& only) : amounts_{only}, count_(1) {}
+    LineAmounts(const LineAmount& before, const LineAmount& after) : amounts_{before, after}, count_(2) {}
+
+    const_iterator begin() const { return amounts_.data(); }
+    const_iterator end() const { return amounts_.data() + count_; }
+    std::size_t size() const { return count_; }
+    bool operator==(const LineAmounts& other) const { return std::ranges::equal(*this, other); }
+
+private:
+    std::array<LineAmount, 2> amounts_;
+    std::size_t count_;
+};
+
 /// One amount, or the correction pair: the state before, taken back, then the state after. The latter shows one kind
 /// of change only: the VAT rate, or else the quantity, or else the price.
-std::vector<LineAmount> amountsOf(const Row& line, const Pairing& pairing);
+LineAmounts amountsOf(const Row& line, const Pairing& pairing);
 
 /// In the document's currency. A firm that pays no VAT takes every price as it stands.
 Decimal netPriceOf(const LineAmount& amount, const ReportHeader& header, Date date);

@@ -33,7 +33,7 @@ TEST(CorrectionPair, ShowsOneKindOfChange) {
         corrected[STAWKAVAT] = each.vatCode;
 
         EXPECT_EQ(amountsOf(corrected, {{"KWZ"}, each.discountFromZero}),
-                  (std::vector<LineAmount>{{-each.quantityBefore, 4.5_d, 22}, each.after}));
+                  LineAmounts({-each.quantityBefore, 4.5_d, 22}, each.after));
         EXPECT_EQ(amountsOf(corrected, {{"KPZ"}, RABAT}).size(), 1);
     }
 }
