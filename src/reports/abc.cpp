@@ -31,32 +31,38 @@ std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& peri
         AbcRow row;
         RowId latest = 0;
     };
-    std::unordered_map<std::string, Sold> byIndex;
+    // Items kept apart from the map of their places, which stays small enough to be quick to search.
+    std::vector<Sold> sold;
+    std::unordered_map<std::string, std::size_t> placeOf;
     const Query sales =
         from(obrotyd::table).where(period.covers(obrotyd::DATA_DOK) && oneOf(obrotyd::SYMBOL, reportedSales));
-    // In order of date, which an order gives, so that the lines need not be sorted.
-    walkDocuments(sales.orderBy({obrotyd::DATA_DOK}), line::SPICHRZ == warehouse,
-                  "Trwa generowanie raportu klasyfikacji ABC sprzedaży",
-                  [&](const SharedHeader& header, const Row& line) {
-                      Sold& sold = byIndex[line[line::INDEX]];
-                      AbcRow& row = sold.row;
-                      if (line.id() > sold.latest) {
-                          sold.latest = line.id();
-                          row.name = line[line::NAZWA];
-                          row.unit = line[line::JM];
-                      }
-                      for (const LineAmount& amount : amountsOf(line, pairing)) {
-                          const Decimal net = netPriceOf(amount, *header, header->date);
-                          row.quantity += amount.quantity;
-                          row.value += Kursy::przelicz(net, header->rate, header->currency) * amount.quantity;
-                      }
-                  });
+    // Sums need no order; that of dates tells the storage to find the period's headers through their order.
+    walkDocuments(
+        sales.orderBy({obrotyd::DATA_DOK}), line::SPICHRZ == warehouse,
+        "Trwa generowanie raportu klasyfikacji ABC sprzedaży",
+        [&](const SharedHeader& header, const Row& line) {
+            const auto [place, added] = placeOf.try_emplace(line[line::INDEX], sold.size());
+            if (added) sold.emplace_back().row.index = line[line::INDEX];
+            Sold& item = sold[place->second];
+            AbcRow& row = item.row;
+            if (line.id() > item.latest) {
+                item.latest = line.id();
+                row.name = line[line::NAZWA];
+                row.unit = line[line::JM];
+            }
+            for (const LineAmount& amount : amountsOf(line, pairing)) {
+                const Decimal net = netPriceOf(amount, *header, header->date);
+                row.quantity += amount.quantity;
+                row.value += Kursy::przelicz(net, header->rate, header->currency) * amount.quantity;
+            }
+        },
+        {.anyOrder = true,
+         .lineFields = {line::INDEX, line::NAZWA, line::JM, obrotyt::ILOSC, obrotyt::CENA, obrotyt::RABAT,
+                        obrotyt::STAWKAVAT, obrotyt::ILOSC_RZ, obrotyt::CENA_RZ, obrotyt::RABAT_RZ, obrotyt::STAWKA_RZ},
+         .headerFields = {obrotyd::DATA_DOK, obrotyd::CENA_BRT, obrotyd::WALUTA, obrotyd::KURS}});
 
     std::vector<AbcRow> rows;
-    for (auto& [index, sold] : byIndex) {
-        sold.row.index = index;
-        rows.push_back(std::move(sold.row));
-    }
+    for (Sold& item : sold) rows.push_back(std::move(item.row));
     std::ranges::sort(rows, {}, &AbcRow::index);
     return rows;
 }

@@ -30,6 +30,17 @@ Query headerFields(const Query& headers, bool withKey) {
     return withOnly(headers, std::move(fields));
 }
 
+Query linesRead(const Query& lines, const WalkOptions& options) {
+    if (options.lineFields.empty()) return reportedFields(lines);
+    std::vector<AnyField> fields = {line::ROK, line::SYMBOL, line::MIESIAC, line::NUMER};
+    fields.insert(fields.end(), options.lineFields.begin(), options.lineFields.end());
+    return withOnly(lines, std::move(fields));
+}
+
+Query headersRead(const Query& headers, const WalkOptions& options) {
+    return options.headerFields.empty() ? headerFields(headers, false) : withOnly(headers, options.headerFields);
+}
+
 SharedHeader reportHeader(const Row& row, const DocumentKey& key, int place) {
     using namespace obrotyd;
     const auto read = std::make_shared<ReportHeader>(ReportHeader{
@@ -77,12 +88,13 @@ const SharedHeader& HeaderMap::of(const Row& line) {
 }
 
 void walkDocuments(const Query& headers, const Condition& lines, std::string_view progressText,
-                   const LineVisitor& visit) {
+                   const LineVisitor& visit, const WalkOptions& options) {
     const Table& table = &headers.table() == &ofertad::table ? ofertat::table : obrotyt::table;
-    Join::Cursor pairs =
-        Join(reportedFields(from(table).where(lines)), headerFields(headers, false), byDocumentKey()).rows();
+    const Join join(linesRead(from(table).where(lines), options), headersRead(headers, options), byDocumentKey());
+    Join::Cursor pairs = (options.anyOrder ? join.inAnyOrder() : join).rows();
+    if (options.expect) options.expect(pairs.fetched());
     OknoPostepu progress(pairs.fetched(), progressText);
-    // Lines come in order of entry when the headers are not sorted, and then a header may come back.
+    // Lines come in order of entry when the headers are not sorted, or in any order, and then a header may come back.
     std::unordered_map<RowId, SharedHeader> read;
     const SharedHeader* current = nullptr;
     RowId currentId = 0;

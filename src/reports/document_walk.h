@@ -46,10 +46,21 @@ private:
 /// A line holds its keys, name, unit, date, quantities, prices, discounts, rates and cost, and nothing else.
 using LineVisitor = std::function<void(const SharedHeader& header, const Row& line)>;
 
+/// What a walk of many lines may be told.
+struct WalkOptions {
+    /// For work that only sums the lines up: they may come in any order.
+    bool anyOrder = false;
+    /// For work that needs less than a line and its header hold: these fields alone, beside the line's keys.
+    std::vector<AnyField> lineFields;
+    std::vector<AnyField> headerFields;
+    /// Learns how many lines there are, before the first of them.
+    std::function<void(std::int64_t lines)> expect;
+};
+
 /// Visits the lines of these headers that meet the condition, under a progress window: in the headers' order when they
 /// are sorted, each one's lines in order of entry, and otherwise all in order of entry.
 void walkDocuments(const Query& headers, const Condition& lines, std::string_view progressText,
-                   const LineVisitor& visit);
+                   const LineVisitor& visit, const WalkOptions& options = {});
 /// The same for a few lines, such as those of one item, in their query's order.
 void walkLines(const Query& lines, std::string_view progressText, const LineVisitor& visit);
 

@@ -87,8 +87,10 @@ StatementRows sortedBy(StatementRows rows, Key key) {
 /// Document by document, in order of date.
 StatementRows documentRows(const Rules& rules, const Condition& headers, const Condition& lines = {}) {
     StatementRows rows;
+    // A line makes one row, or two for a correction.
     walkDocuments(from(obrotyd::table).where(headers).orderBy({obrotyd::DATA_DOK}), lines, rules.progressText,
-                  [&](const SharedHeader& header, const Row& line) { addRows(rows, rules, header, line); });
+                  [&](const SharedHeader& header, const Row& line) { addRows(rows, rules, header, line); },
+                  {.expect = [&](std::int64_t count) { rows.reserve(2 * count); }});
     return sortedBy(std::move(rows), [](const StatementRow& row) { return row.header->place; });
 }
 
