@@ -90,6 +90,7 @@ int runChild(const std::vector<std::string>& arguments, char** argv) {
     std::optional<std::size_t> repeats;
     if (arguments.size() > 5) repeats = std::stoul(arguments[5]);
     Run run(options, large, repeats);
+    if (job == "--open") return EXIT_SUCCESS;
     if (job == "--generate")
         return fillWithDemoFirm(large ? DemoSize::Large : DemoSize::Small) ? EXIT_SUCCESS : EXIT_FAILURE;
     const Work& work = **std::ranges::find(Work::all(), arguments.at(4), &Work::name);

@@ -9,6 +9,7 @@ namespace sp::bench {
 /// peak of memory in megabytes.
 ///
 ///     --generate SIZE FOLDER URL
+///     --open     SIZE FOLDER URL
 ///     --measure  SIZE FOLDER URL WORK
 ///     --floor    SIZE FOLDER URL WORK
 ///     --start    SIZE FOLDER URL

@@ -36,6 +36,8 @@ void FirmCopy::copyFiles(const fs::path& kept) {
         fs::rename(folder, kept);
     }
     runCommand({"cp", "-a", "--reflink=auto", kept, folder});
+    // The first opening builds the SQLite copy, which is no row's work.
+    runCommand({self(), "--open", size, folder, ""});
 }
 
 void FirmCopy::restoreDatabase(const fs::path& kept, const std::string& server) {

@@ -139,7 +139,7 @@ int runBenchmark(const Request& request) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::set<std::string> childJobs = {"--generate", "--measure", "--floor", "--start"};
+    const std::set<std::string> childJobs = {"--generate", "--open", "--measure", "--floor", "--start"};
     try {
         if (argc > 1 && childJobs.contains(arguments[0])) return sp::bench::runChild(arguments, argv);
         const QCoreApplication forProcesses(argc, argv);
