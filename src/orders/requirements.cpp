@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "data/goods_tables.h"
 #include "data/order_tables.h"
 #include "data/production_tables.h"
 #include "data/settings.h"
+#include "platform/storage/join.h"
 #include "platform/values/text.h"
 #include "suite/business/document_texts.h"
 
@@ -153,56 +156,72 @@ private:
     std::map<std::tuple<Date, std::string, const PlanningData::Goods*, Source>, std::size_t> places_;
 };
 
-std::vector<OpenOrder> readOrders(const Query& headers, const Query& lines) {
+/// The lines of the open orders with their headers, in one statement: the orders by their dates, ties and the lines
+/// of each in order of entry. An order without lines asks nothing, and is left out.
+std::vector<OpenOrder> readOrders() {
     using namespace header;
+    const Query headers = from(zamowd::table)
+                              .where(zamowd::ZREALIZ == false)
+                              .orderBy({TERMIN})
+                              .only({ROK, SYMBOL, MIESIAC, NUMER, NAZWA_SKR});
+    const Query lines =
+        from(zamowt::table).only({ROK, SYMBOL, MIESIAC, NUMER, line::SPICHRZ, line::INDEX, line::ILOSC});
     std::vector<OpenOrder> orders;
-    std::unordered_map<DocumentKey, std::size_t> places;
-    for (const Row& row : headers.orderBy({TERMIN}).only({ROK, SYMBOL, MIESIAC, NUMER, NAZWA_SKR}).rows()) {
-        places.emplace(DocumentKey::of(row), orders.size());
-        orders.push_back({DocumentKey::of(row), row[TERMIN], row[NAZWA_SKR]});
-    }
-    for (const Row& row : lines.only({ROK, SYMBOL, MIESIAC, NUMER, line::SPICHRZ, line::INDEX, line::ILOSC}).rows()) {
-        // An order entered between the two reads waits for the next plan.
-        const auto place = places.find(DocumentKey::of(row));
-        if (place != places.end()) orders[place->second].lines.push_back({GoodsKey::of(row), row[line::ILOSC]});
+    RowId current = 0;
+    for (const auto& [row, order] : Join(lines, headers, byDocumentKey()).rows()) {
+        if (std::exchange(current, order.id()) != order.id()) {
+            orders.push_back({DocumentKey::of(order), order[TERMIN], order[NAZWA_SKR]});
+        }
+        orders.back().lines.push_back({GoodsKey::of(row), row[line::ILOSC]});
     }
     return orders;
 }
 
+/// The items that the plan can be asked for: those of the lines, and the substrates of those that are produced, to any
+/// depth; by warehouse, each once.
+std::map<std::string, std::vector<std::string>> neededGoods(const PlanningData& data) {
+    std::set<GoodsKey> needed;
+    std::vector<const GoodsKey*> exploded;
+    const auto add = [&](const GoodsKey& goods) {
+        if (const auto [place, isNew] = needed.insert(goods); isNew) exploded.push_back(&*place);
+    };
+    for (const OpenOrder& order : data.orders) {
+        for (const PlanningData::Quantity& line : order.lines) add(line.goods);
+    }
+    while (!exploded.empty()) {
+        const auto norm = data.norms.find(*exploded.back());
+        exploded.pop_back();
+        if (norm == data.norms.end()) continue;
+        for (const PlanningData::Quantity& substrate : norm->second) add(substrate.goods);
+    }
+    std::map<std::string, std::vector<std::string>> byWarehouse;
+    for (const GoodsKey& goods : needed) byWarehouse[goods.warehouse].push_back(goods.index);
+    return byWarehouse;
+}
+
 /// The whole stock, reservations included: the reserving orders are walked too, and take their share in turn.
-void readGoods(const Condition& wanted, PlanningData& data) {
+void readGoods(PlanningData& data) {
     using namespace towar;
-    // In one statement: paging would look for every item again for each page.
-    for (const Row& row : from(table).where(wanted && TOWAR == true).only({SPICHRZ, INDEX, NAZWA, JM, STAN}).all()) {
-        data.goods.try_emplace(GoodsKey::of(row), row[NAZWA], row[JM], row[STAN]);
+    for (const auto& [warehouse, indexes] : neededGoods(data)) {
+        const Query goods = from(table).where(SPICHRZ == warehouse && oneOf(INDEX, indexes) && TOWAR == true);
+        // In one statement: paging would look for every item again for each page.
+        for (const Row& row : goods.only({SPICHRZ, INDEX, NAZWA, JM, STAN}).all()) {
+            data.goods.try_emplace(GoodsKey::of(row), row[NAZWA], row[JM], row[STAN]);
+        }
     }
 }
 
 }  // namespace
 
 PlanningData readPlanningData() {
-    const Query headers = from(zamowd::table).where(zamowd::ZREALIZ == false);
-    const Query lines = from(zamowt::table).where(linkedTo(headers, byDocumentKey()));
     const Query norms =
         from(normyp::table).where(linkedTo(from(produkt::table), {normyp::PR_SPICHRZ, normyp::PR_INDEX}));
 
-    PlanningData data{.orders = readOrders(headers, lines)};
+    PlanningData data{.orders = readOrders()};
     for (const Row& row : norms.rows()) {
         data.norms[GoodsKey::productOf(row)].push_back({GoodsKey::substrateOf(row), row[normyp::ILOSC]});
     }
-    // The goods of the lines already read, rather than of the open orders' lines found again.
-    std::map<std::string, std::vector<std::string>> ordered;
-    for (const OpenOrder& order : data.orders) {
-        for (const PlanningData::Quantity& line : order.lines)
-            ordered[line.goods.warehouse].push_back(line.goods.index);
-    }
-    for (auto& [warehouse, indexes] : ordered) {
-        std::ranges::sort(indexes);
-        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-        readGoods(towar::SPICHRZ == warehouse && oneOf(towar::INDEX, indexes), data);
-    }
-    readGoods(linkedTo(from(normyp::table), {{towar::SPICHRZ, normyp::SU_SPICHRZ}, {towar::INDEX, normyp::SU_INDEX}}),
-              data);
+    readGoods(data);
     return data;
 }
 
