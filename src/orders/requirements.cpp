@@ -47,8 +47,8 @@ public:
         return std::max(sum, Decimal(0));
     }
 
-    /// Takes the earliest first, and answers how much came from where.
-    std::string zdejmijZeStanu(Decimal quantity, Date date) {
+    /// Takes the earliest first, and answers how much came from where, with quantities of so many decimals.
+    std::string zdejmijZeStanu(Decimal quantity, Date date, int decimals) {
         std::string origins;
         for (Entry& entry : entries_) {
             if (quantity.isZero() || entry.date > date) break;
@@ -56,7 +56,7 @@ public:
             const Decimal taken = std::min(entry.quantity, quantity);
             entry.quantity -= taken;
             quantity -= taken;
-            appendPiece(origins, taken.fixed(settings().IloscIMPP, ',') + " z " + entry.origin);
+            appendPiece(origins, taken.fixed(decimals, ',') + " z " + entry.origin);
         }
         return origins;
     }
@@ -79,6 +79,15 @@ bool comesBefore(const Requirement& a, const Requirement& b) {
     return a.source < b.source;
 }
 
+/// What the plan knows of one item, found once for the run.
+struct Item {
+    /// Null for what gets no row.
+    const PlanningData::Goods* goods;
+    /// Null for what is not produced.
+    const std::vector<PlanningData::Quantity>* norm;
+    Supplies supplies;
+};
+
 class Planner {
 public:
     Planner(const PlanningData& data, const PlanningOptions& options) : data_(data), options_(options) {}
@@ -88,7 +97,7 @@ public:
             const std::string name = "zamówienia " + FunkcjeSpichrzu::numerZamowienia(order.key);
             for (const auto& [goods, quantity] : order.lines) {
                 if (order.key.symbol == "ZO") zglosZapotrzebowanie(order, goods, quantity, name);
-                if (order.key.symbol == "ZD") wezTowar(goods).dodajDostawe(order.due, quantity, name);
+                if (order.key.symbol == "ZD") wezTowar(goods).supplies.dodajDostawe(order.due, quantity, name);
             }
         }
         std::ranges::sort(rows_, comesBefore);
@@ -96,64 +105,73 @@ public:
     }
 
 private:
-    Supplies& wezTowar(const GoodsKey& goods) {
-        if (const auto known = supplies_.find(goods); known != supplies_.end()) return known->second;
-        const auto item = data_.goods.find(goods);
-        return supplies_.emplace(goods, item == data_.goods.end() ? Decimal(0) : item->second.stock).first->second;
+    /// The items stay where they are while others are added.
+    Item& wezTowar(const GoodsKey& goods) {
+        if (const auto known = items_.find(goods); known != items_.end()) return known->second;
+        const auto row = data_.goods.find(goods);
+        const auto norm = data_.norms.find(goods);
+        const PlanningData::Goods* found = row == data_.goods.end() ? nullptr : &row->second;
+        return items_
+            .emplace(goods, Item{found, norm == data_.norms.end() ? nullptr : &norm->second,
+                                 Supplies(found ? found->stock : Decimal(0))})
+            .first->second;
     }
 
     void zglosZapotrzebowanie(const OpenOrder& order, const GoodsKey& goods, Decimal need, const std::string& purpose) {
-        Supplies& supplies = wezTowar(goods);
-        const Decimal taken = std::min(need, supplies.dostepnyStan(order.due));
+        Item& item = wezTowar(goods);
+        const Decimal taken = std::min(need, item.supplies.dostepnyStan(order.due));
         if (!taken.isZero()) {
-            const std::string origins = supplies.zdejmijZeStanu(taken, order.due);
-            dodajZapotrzebowanie(order, goods, taken, Source::Stock,
+            const std::string origins = item.supplies.zdejmijZeStanu(taken, order.due, quantityDecimals_);
+            dodajZapotrzebowanie(order, goods, item, taken, Source::Stock,
                                  "z " + need.toString(',') + " [" + origins + "] do " + purpose);
         }
         const Decimal rest = need - taken;
         if (rest <= 0) return;
-        const Source source = explode(order, goods, rest, purpose) ? Source::Production : Source::Purchase;
-        dodajZapotrzebowanie(order, goods, rest, source, "do " + purpose);
+        const Source source = explode(order, goods, item, rest, purpose) ? Source::Production : Source::Purchase;
+        dodajZapotrzebowanie(order, goods, item, rest, source, "do " + purpose);
     }
 
     /// False for an item without a norm, and for one that is needed to produce itself.
-    bool explode(const OpenOrder& order, const GoodsKey& product, Decimal quantity, const std::string& purpose) {
-        const auto norm = data_.norms.find(product);
-        if (norm == data_.norms.end() || std::ranges::count(beingProduced_, product) > 0) return false;
+    bool explode(const OpenOrder& order, const GoodsKey& product, const Item& item, Decimal quantity,
+                 const std::string& purpose) {
+        if (!item.norm || std::ranges::count(beingProduced_, &item) > 0) return false;
 
-        const std::string production = "produkcji " + quantity.fixed(settings().ProdukcjaIMPP, ',') + " jm. " +
+        const std::string production = "produkcji " + quantity.fixed(productionDecimals_, ',') + " jm. " +
                                        text::trim(product.index) + " do " + purpose;
-        beingProduced_.push_back(product);
-        for (const auto& [substrate, perUnit] : norm->second) {
+        beingProduced_.push_back(&item);
+        for (const auto& [substrate, perUnit] : *item.norm) {
             zglosZapotrzebowanie(order, substrate, perUnit * quantity, production);
         }
         beingProduced_.pop_back();
         return true;
     }
 
-    void dodajZapotrzebowanie(const OpenOrder& order, const GoodsKey& goods, Decimal quantity, Source source,
-                              const std::string& description) {
-        const auto item = data_.goods.find(goods);
-        if (item == data_.goods.end() || (options_.only && order.key != *options_.only)) return;
+    void dodajZapotrzebowanie(const OpenOrder& order, const GoodsKey& goods, const Item& item, Decimal quantity,
+                              Source source, const std::string& description) {
+        if (!item.goods || (options_.only && order.key != *options_.only)) return;
 
         const Date date = options_.lDaty ? order.due : Date();
         const std::string customer = options_.lKontrahenci ? order.customer : "";
-        const auto [place, isNew] = places_.try_emplace({date, customer, &item->second, source}, rows_.size());
-        if (isNew) rows_.push_back({date, customer, goods, source, item->second.name, item->second.unit});
+        const auto [place, isNew] = places_.try_emplace({item.goods, source, date, customer}, rows_.size());
+        if (isNew) rows_.push_back({date, customer, goods, source, item.goods->name, item.goods->unit});
 
         Requirement& row = rows_[place->second];
         row.quantity += quantity;
         appendPiece(row.requiredBy,
-                    quantity.fixed(requirementDecimals(), ',') + " " + text::trim(row.unit) + " " + description);
+                    quantity.fixed(requirementDecimals_, ',') + " " + text::trim(row.unit) + " " + description);
     }
 
     const PlanningData& data_;
     const PlanningOptions& options_;
-    std::unordered_map<GoodsKey, Supplies> supplies_;
-    std::vector<GoodsKey> beingProduced_;
+    // The settings cannot change while the plan is worked out.
+    const int quantityDecimals_ = settings().IloscIMPP;
+    const int productionDecimals_ = settings().ProdukcjaIMPP;
+    const int requirementDecimals_ = requirementDecimals();
+    std::unordered_map<GoodsKey, Item> items_;
+    std::vector<const Item*> beingProduced_;
     std::vector<Requirement> rows_;
     /// Where in `rows_` each group is.
-    std::map<std::tuple<Date, std::string, const PlanningData::Goods*, Source>, std::size_t> places_;
+    std::map<std::tuple<const PlanningData::Goods*, Source, Date, std::string>, std::size_t> places_;
 };
 
 /// The lines of the open orders with their headers, in one statement: the orders by their dates, ties and the lines
