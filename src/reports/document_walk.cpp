@@ -90,24 +90,28 @@ const SharedHeader& HeaderMap::of(const Row& line) {
 void walkDocuments(const Query& headers, const Condition& lines, std::string_view progressText,
                    const LineVisitor& visit, const WalkOptions& options) {
     const Table& table = &headers.table() == &ofertad::table ? ofertat::table : obrotyt::table;
-    const Join join(linesRead(from(table).where(lines), options), headersRead(headers, options), byDocumentKey());
-    Join::Cursor pairs = (options.anyOrder ? join.inAnyOrder() : join).rows();
+    const Join kept(linesRead(from(table).where(lines), options), headersRead(headers, options), byDocumentKey());
+    const Join join = options.anyOrder ? kept.inAnyOrder() : kept;
+    Join::Cursor pairs = join.rows();
     if (options.expect) options.expect(pairs.fetched());
     OknoPostepu progress(pairs.fetched(), progressText);
-    // Lines come in order of entry when the headers are not sorted, or in any order, and then a header may come back.
+    // Sorted headers come each with all its lines. Otherwise lines come in order of entry, or in any order, and then a
+    // header may come back.
+    const bool together = join.partnersComeOnce();
     std::unordered_map<RowId, SharedHeader> read;
-    const SharedHeader* current = nullptr;
+    SharedHeader current;
     RowId currentId = 0;
+    int places = 0;
     std::int64_t linesOfCurrent = 0;
     for (const auto& [line, header] : pairs) {
         if (!current || header.id() != currentId) {
-            SharedHeader& shared = read[header.id()];
-            if (!shared) shared = reportHeader(header, DocumentKey::of(line), static_cast<int>(read.size()) - 1);
-            current = &shared;
+            SharedHeader& shared = together ? current : read[header.id()];
+            if (together || !shared) shared = reportHeader(header, DocumentKey::of(line), places++);
+            current = shared;
             currentId = header.id();
             progress.zrob(std::exchange(linesOfCurrent, 0));
         }
-        visit(*current, line);
+        visit(current, line);
         ++linesOfCurrent;
     }
 }

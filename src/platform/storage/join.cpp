@@ -87,6 +87,10 @@ Join::Cursor Join::rows() const {
     return Cursor(std::make_unique<Cursor::Source>(rows_, partners_, links_, sorted_));
 }
 
+bool Join::partnersComeOnce() const {
+    return sorted_ && !partners_.data().sort.keys.empty();
+}
+
 Join Join::inAnyOrder() const {
     Join any = *this;
     any.sorted_ = false;

@@ -54,6 +54,8 @@ public:
     /// For work that only sums the pairs up: they come in whichever order the storage finds them quickest. The sorts
     /// may still tell it how best to find the partners.
     [[nodiscard]] Join inAnyOrder() const;
+    /// Whether each partner comes once, with all its rows: when the partners are sorted and that order is kept.
+    bool partnersComeOnce() const;
 
 private:
     Query rows_;

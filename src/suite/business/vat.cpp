@@ -50,7 +50,16 @@ Decimal StawkiVat::WartoscVAT(int code, Date date) {
 }
 
 Decimal StawkiVat::WartoscBrutto(int code, Date date) {
-    return WartoscVAT(code, date) + 1;
+    // Reports turn prices gross or net line by line: the factors are worked out once.
+    using Factors = std::array<Decimal, wszystkieStawki.size()>;
+    const auto factorsOf = [](const Percentages& percentages) {
+        Factors factors;
+        for (std::size_t at = 0; at < factors.size(); ++at) factors[at] = Decimal(percentages[at]) / 100 + 1;
+        return factors;
+    };
+    static const Factors until = factorsOf(until2010);
+    static const Factors since = factorsOf(since2011);
+    return (afterChange(date) ? since : until)[positionOf(code)];
 }
 
 Decimal StawkiVat::vatOf(Decimal amount, bool gross, int code, Date date) {
