@@ -1,5 +1,7 @@
 #include "data/settings.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <random>
 
@@ -16,7 +18,20 @@
 namespace sp {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// A steady clock that is read in a few nanoseconds, to the last tick of the system's timer. Settings are looked up
+/// line by line in long reports, and whether to look at the storage again needs no finer time than a second's.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+
+    static time_point now() {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+    }
+};
 
 /// A row that gets a new value with every change, so that one look-up tells whether there is anything to read.
 constexpr char revisionKey[] = "Rewizja";
