@@ -35,14 +35,7 @@ public:
         /// How many pairs the statement gave; tests written in C++ may drop some of them.
         std::int64_t fetched() const;
 
-        struct Iterator {
-            Cursor* cursor;
-            const Pair* pair;
-            const Pair& operator*() const { return *pair; }
-            void operator++() { pair = cursor->next(); }
-            bool operator==(std::default_sentinel_t) const { return pair == nullptr; }
-        };
-        Iterator begin() { return {this, next()}; }
+        CursorIterator<Cursor, Pair> begin() { return {this, next()}; }
         std::default_sentinel_t end() { return {}; }
 
     private:

@@ -93,6 +93,16 @@ inline SortKey descending(const AnyField& field) {
     return {field, true};
 }
 
+/// Hands a cursor's items to a range-for: the cursor's `next()` answers the next one, or null after the last.
+template <class Source, class Item>
+struct CursorIterator {
+    Source* cursor;
+    const Item* item;
+    const Item& operator*() const { return *item; }
+    void operator++() { item = cursor->next(); }
+    bool operator==(std::default_sentinel_t) const { return item == nullptr; }
+};
+
 /// The rows of a running query, for a range-for. It closes itself; cursors may be open together, end in any order and
 /// outlive writes to their table, which they do not see. A row handed out is valid until the next one.
 class Cursor {
@@ -105,14 +115,7 @@ public:
     /// Null after the last row.
     const Row* next();
 
-    struct Iterator {
-        Cursor* cursor;
-        const Row* row;
-        const Row& operator*() const { return *row; }
-        void operator++() { row = cursor->next(); }
-        bool operator==(std::default_sentinel_t) const { return row == nullptr; }
-    };
-    Iterator begin() { return {this, next()}; }
+    CursorIterator<Cursor, Row> begin() { return {this, next()}; }
     std::default_sentinel_t end() { return {}; }
 
 private:
