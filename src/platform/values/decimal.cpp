@@ -21,6 +21,7 @@ using Coefficient = __uint128_t;
 
 constexpr int precision = 34;
 constexpr int exponentBias = 6176;
+constexpr int highestExponent = 6111;
 constexpr int exponentShift = 49;
 constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
 
@@ -43,11 +44,50 @@ Parts rounded(Parts value, int decimals, Rounding rounding) {
     const int dropped = -decimals - value.exponent;
     if (dropped <= 0) return value;
     const Coefficient unit = powersOfTen[std::min(dropped, precision + 1)];
-    const Coefficient rest = value.coefficient % unit;
+    // Most amounts fit in 64 bits, where dividing takes a fraction of the time.
+    constexpr Coefficient wide = Coefficient{1} << 64;
+    const Coefficient whole = value.coefficient < wide && unit < wide
+                                  ? static_cast<std::uint64_t>(value.coefficient) / static_cast<std::uint64_t>(unit)
+                                  : value.coefficient / unit;
+    const Coefficient rest = value.coefficient - whole * unit;
     const bool grows = rounding == Rounding::HalfAwayFromZero
                            ? rest * 2 >= unit
                            : rounding == Rounding::Upwards && rest != 0 && !value.negative;
-    return {value.negative, value.coefficient / unit + (grows ? 1 : 0), -decimals};
+    return {value.negative, whole + (grows ? 1 : 0), -decimals};
+}
+
+constexpr Coefficient largest = powersOfTen[precision] - 1;
+/// The largest coefficients that can be given so many more places.
+constexpr auto widenable = [] {
+    std::array<Coefficient, precision + 1> limits{};
+    for (std::size_t places = 0; places < limits.size(); ++places) limits[places] = largest / powersOfTen[places];
+    return limits;
+}();
+
+/// Sums and products whose digits all fit are worked out here, to the same digits and exponent as the library's, which
+/// takes far longer over them; the others are left to it.
+std::optional<Parts> exactSum(Parts a, Parts b) {
+    if (a.exponent > b.exponent) std::swap(a, b);
+    const int shift = b.exponent - a.exponent;
+    if (shift > precision || b.coefficient > widenable[shift]) return std::nullopt;
+    const Coefficient aligned = b.coefficient * powersOfTen[shift];
+    if (a.negative == b.negative) {
+        const Coefficient sum = a.coefficient + aligned;
+        if (sum > largest) return std::nullopt;
+        return Parts{a.negative, sum, a.exponent};
+    }
+    // A difference of nothing is a plus zero.
+    if (a.coefficient == aligned) return Parts{false, 0, a.exponent};
+    return a.coefficient > aligned ? Parts{a.negative, a.coefficient - aligned, a.exponent}
+                                   : Parts{b.negative, aligned - a.coefficient, a.exponent};
+}
+
+std::optional<Parts> exactProduct(Parts a, Parts b) {
+    if ((a.coefficient >> 64) != 0 || (b.coefficient >> 64) != 0) return std::nullopt;
+    const Coefficient product = a.coefficient * b.coefficient;
+    const int exponent = a.exponent + b.exponent;
+    if (product > largest || exponent < -exponentBias || exponent > highestExponent) return std::nullopt;
+    return Parts{a.negative != b.negative, product, exponent};
 }
 
 std::optional<std::int64_t> inUnits(Parts value, int decimals, Rounding rounding) {
@@ -197,14 +237,20 @@ Decimal Decimal::operator-() const {
 }
 
 Decimal& Decimal::operator+=(Decimal other) {
+    if (const auto sum = exactSum(DecimalBits::unpack(*this), DecimalBits::unpack(other))) {
+        return *this = DecimalBits::pack(*sum);
+    }
     return DecimalBits::apply(bid128_add, *this, other);
 }
 
 Decimal& Decimal::operator-=(Decimal other) {
-    return DecimalBits::apply(bid128_sub, *this, other);
+    return *this += -other;
 }
 
 Decimal& Decimal::operator*=(Decimal other) {
+    if (const auto product = exactProduct(DecimalBits::unpack(*this), DecimalBits::unpack(other))) {
+        return *this = DecimalBits::pack(*product);
+    }
     return DecimalBits::apply(bid128_mul, *this, other);
 }
 

@@ -17,6 +17,31 @@ TEST(Decimals, ArithmeticIsExact) {
     EXPECT_THROW(1_d / 0, Failure);
 }
 
+TEST(Decimals, SumsAndProductsKeepAllDigitsThatFit) {
+    const Decimal nines = 9999999999999999999999999999999999_d;  // the 34 digits that fit
+    const struct {
+        Decimal result;
+        std::string expected;
+    } cases[] = {
+        {12.5_d + -12.50_d, "0"},
+        {-0.00_d - 0_d, "0"},
+        {0.001_d + 1000000, "1000000.001"},
+        {-2.75_d + 1.5_d, "-1.25"},
+        {1.5_d - 2.75_d, "-1.25"},
+        {123456789012345678_d * 1000000000000000_d, "123456789012345678000000000000000"},
+        {-0.0001_d * 0.0001_d, "-0.00000001"},
+        {nines + 0, "9999999999999999999999999999999999"},
+        {nines + 1, "10000000000000000000000000000000000"},
+        {nines + 0.4_d, "9999999999999999999999999999999999"},
+        {nines * 3, "30000000000000000000000000000000000"},
+        {99999999999999999_d * 99999999999999999_d, "9999999999999999800000000000000001"},
+        {999999999999999999_d * 99999999999999999_d, "99999999999999998900000000000000000"},
+        {1_d / 3 * 3, "0." + std::string(34, '9')},
+        {1_d / 3 + 1_d / 3, "0.6666666666666666666666666666666666"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.result.toString(), c.expected);
+}
+
 TEST(Decimals, RoundHalfAwayFromZeroOrUpwards) {
     const struct {
         Decimal value;

@@ -28,6 +28,15 @@ std::string shown(const Value& value) {
     return std::to_string(std::get<int>(value));
 }
 
+template <class Type>
+void put(Value& value, Type given) {
+    if (Type* held = std::get_if<Type>(&value)) {
+        *held = given;
+    } else {
+        value = given;
+    }
+}
+
 }  // namespace
 
 Value blankValue(Kind kind) {
@@ -61,14 +70,20 @@ std::optional<Cell> toCell(const AnyField& field, const Value& value) {
     return cell;
 }
 
-Value toValue(const AnyField& field, std::int64_t number) {
+void setValue(Value& value, const AnyField& field, std::int64_t number) {
     const int whole = static_cast<int>(number);
     switch (field.kind) {
-        case Kind::Decimal: return Decimal::fromScaled(number, field.decimals);
-        case Kind::Date: return whole == 0 ? Date() : Date(whole / 10000, whole / 100 % 100, whole % 100);
-        case Kind::Logical: return number != 0;
-        default: return whole;
+        case Kind::Decimal: return put(value, Decimal::fromScaled(number, field.decimals));
+        case Kind::Date: return put(value, whole == 0 ? Date() : Date(whole / 10000, whole / 100 % 100, whole % 100));
+        case Kind::Logical: return put(value, number != 0);
+        default: return put(value, whole);
     }
+}
+
+Value toValue(const AnyField& field, std::int64_t number) {
+    Value value;
+    setValue(value, field, number);
+    return value;
 }
 
 bool sameWhenStored(const AnyField& field, const Value& a, const Value& b) {

@@ -49,6 +49,8 @@ Value blankValue(Kind kind);
 std::optional<Cell> toCell(const AnyField& field, const Value& value);
 /// For every kind but texts.
 Value toValue(const AnyField& field, std::int64_t number);
+/// The same put into `value`, in place when it holds that type already, as a row read again and again does.
+void setValue(Value& value, const AnyField& field, std::int64_t number);
 bool sameWhenStored(const AnyField& field, const Value& a, const Value& b);
 
 /// Brings the row's field to the form in which it is stored. Throws `Failure` when the field cannot hold the value.

@@ -65,7 +65,7 @@ void unpackFields(Spool& spool, std::span<const int> fields, Row& row) {
         if (isText(declared[index].kind)) {
             std::get_if<std::string>(&values[index])->assign(spool.takeText());
         } else {
-            values[index] = toValue(declared[index], spool.takeNumber());
+            setValue(values[index], declared[index], spool.takeNumber());
         }
     }
 }

@@ -1,13 +1,11 @@
 #include "platform/storage/engine/spool.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/values/failure.h"
 
 namespace sp::storage {
 namespace {
-
-constexpr std::size_t blockSize = 1 << 20;
 
 void check(bool done) {
     if (!done) throw Failure("Nie można użyć pliku tymczasowego. Sprawdź, czy na dysku jest wolne miejsce.");
@@ -15,54 +13,37 @@ void check(bool done) {
 
 }  // namespace
 
-void Spool::putNumber(std::int64_t number) {
-    writing_.append(reinterpret_cast<const char*>(&number), sizeof number);
+void Spool::Bytes::grow(std::size_t least) {
+    const std::size_t grown = std::max({least, 2 * capacity, std::size_t{4096}});
+    auto larger = std::make_unique_for_overwrite<char[]>(grown);
+    if (size > 0) std::memcpy(larger.get(), data.get(), size);
+    data = std::move(larger);
+    capacity = grown;
 }
 
-void Spool::putText(std::string_view text) {
-    putNumber(std::ssize(text));
-    writing_ += text;
-}
-
-void Spool::endRow() {
-    const std::size_t size = writing_.size();
-    if (size < blockSize) return;
+void Spool::writeBlock() {
+    const std::size_t size = writing_.size;
     if (!file_) file_.reset(std::tmpfile());
     std::FILE* file = file_.get();
     check(file && std::fseek(file, fileWritten_, SEEK_SET) == 0 && std::fwrite(&size, sizeof size, 1, file) == 1 &&
-          std::fwrite(writing_.data(), size, 1, file) == 1 && std::fflush(file) == 0);
+          std::fwrite(writing_.data.get(), size, 1, file) == 1 && std::fflush(file) == 0);
     fileWritten_ = std::ftell(file);
-    writing_.clear();
+    writing_.size = 0;
 }
 
-bool Spool::startRow() {
-    if (position_ < reading_.size()) return true;
+bool Spool::readBlock() {
     position_ = 0;
-    reading_.clear();
+    reading_.size = 0;
     if (fileRead_ < fileWritten_) {
         std::FILE* file = file_.get();
         std::size_t size = 0;
         check(std::fseek(file, fileRead_, SEEK_SET) == 0 && std::fread(&size, sizeof size, 1, file) == 1);
-        reading_.resize(size);
-        check(std::fread(reading_.data(), size, 1, file) == 1);
+        check(std::fread(reading_.extend(size), size, 1, file) == 1);
         fileRead_ = std::ftell(file);
     } else {
-        reading_.swap(writing_);
+        std::swap(reading_, writing_);
     }
-    return !reading_.empty();
-}
-
-std::int64_t Spool::takeNumber() {
-    std::int64_t number = 0;
-    std::memcpy(&number, reading_.data() + position_, sizeof number);
-    position_ += sizeof number;
-    return number;
-}
-
-std::string_view Spool::takeText() {
-    const auto size = static_cast<std::size_t>(takeNumber());
-    position_ += size;
-    return {reading_.data() + position_ - size, size};
+    return reading_.size > 0;
 }
 
 }  // namespace sp::storage
