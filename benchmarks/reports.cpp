@@ -52,12 +52,11 @@ const Work slowMoving(
         const std::string receipts = R"("SYMBOL" IN ('PZ', 'KPZ', 'BO', 'PW', 'MM+', 'PR', 'RR', 'KRR'))";
         const std::string warehouse = settings().cDomyslnySpichrz;
         const Date day = today();
-        // The warehouse holds most lines; the dates give the few after the day, and the others newest first.
-        const std::string inWarehouse = floor.unindexed(R"("SPICHRZ")") + " = $1";
+        // Through the order of the warehouse's lines by date, as the program reads them: the few after the day, and
+        // the others newest first.
         run.measure([&] {
-            floor.run(
-                R"(SELECT "SYMBOL", "INDEX", "ILOSC" FROM "OBROTYT" WHERE )" + inWarehouse + R"( AND "DATA_DOK" > $2)",
-                {warehouse, day});
+            floor.run(R"(SELECT "SYMBOL", "INDEX", "ILOSC" FROM "OBROTYT" WHERE "SPICHRZ" = $1 AND "DATA_DOK" > $2)",
+                      {warehouse, day});
             floor.run(R"(SELECT "INDEX", "NAZWA", "LIMIT", "STAN" FROM "TOWAR"
                          WHERE "SPICHRZ" = $1 AND "TOWAR" = 1 AND "STAN" > 0 ORDER BY "INDEX")",
                       {warehouse});
@@ -67,9 +66,8 @@ const Work slowMoving(
             // Newest first, as the stock is matched with the latest receipts.
             floor.run(R"(SELECT "ROK", "SYMBOL", "MIESIAC", "NUMER", "INDEX", "DATA_DOK", "ILOSC", "ILOSC_RZ",
                                 "CENA_RZ", "RABAT_RZ", "STAWKAVAT"
-                         FROM "OBROTYT" WHERE )" +
-                          inWarehouse + R"( AND "DATA_DOK" <= $2 AND ("DATA_DOK" > $3 OR )" + receipts + R"()
-                         ORDER BY "DATA_DOK" DESC, "ID" DESC)",
+                         FROM "OBROTYT" WHERE "SPICHRZ" = $1 AND "DATA_DOK" <= $2 AND ("DATA_DOK" > $3 OR )" +
+                          receipts + R"() ORDER BY "DATA_DOK" DESC, "ID" DESC)",
                       {warehouse, day, day - 366});
         });
     });
