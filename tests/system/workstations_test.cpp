@@ -342,30 +342,58 @@ public:
     }
 
     /// Of the headers that have no lines, those that no killed workstation explains. One may have been killed in a
-    /// step that took the document up, or that had stored a new header and not told its key yet: one such each.
+    /// step that took the document up, or that had stored a new header and not told its key yet: one such each. The
+    /// headers that a killed step took up are set aside first, so that none of them takes the place of one untold.
     std::vector<std::string> unexplained(const std::vector<DocumentKey>& withoutLines) {
-        std::vector<std::string> faults;
-        std::set<std::string> used;
+        const auto inFlight = [&](const StepRecord& step) { return !step.done && killed_.contains(step.workstation); };
+        std::vector<DocumentKey> untold;
         for (const DocumentKey& header : withoutLines) {
             const std::string document = keyText(header);
-            const auto explains = [&](const std::string& name, const StepRecord& step) {
-                if (step.done || !killed_.contains(step.workstation)) return false;
-                if (step.documents.contains(document)) return true;
-                const bool entering = step.kind == (header.symbol == "PZ"    ? ClerkStep::receipt
-                                                    : header.symbol == "MM-" ? ClerkStep::transfer
-                                                    : header.symbol == "PR"  ? ClerkStep::production
-                                                                             : ClerkStep::issue);
-                // The header that it stored last, if it was killed before it could tell its key: a header that lost
-                // its last line goes, and the next one may be stored under another number.
-                return entering && used.insert(name).second;
-            };
-            if (std::ranges::any_of(steps_, [&](const auto& each) { return explains(each.first, each.second); })) {
+            if (std::ranges::any_of(steps_, [&](const auto& each) {
+                    return inFlight(each.second) && each.second.documents.contains(document);
+                })) {
                 leftEmpty_.insert(document);
             } else {
-                report(faults, text::trim(header.fullNumber()) + " has no lines.");
+                untold.push_back(header);
+            }
+        }
+        std::vector<std::string> faults;
+        std::set<std::string> used;
+        for (const DocumentKey& header : untold) {
+            const ClerkStep entering = header.symbol == "PZ"    ? ClerkStep::receipt
+                                       : header.symbol == "MM-" ? ClerkStep::transfer
+                                       : header.symbol == "PR"  ? ClerkStep::production
+                                                                : ClerkStep::issue;
+            // The header that it stored last, if it was killed before it could tell its key: a header that lost its
+            // last line goes, and the next one may be stored under another number.
+            if (std::ranges::any_of(steps_, [&](const auto& each) {
+                    return inFlight(each.second) && each.second.kind == entering && used.insert(each.first).second;
+                })) {
+                leftEmpty_.insert(keyText(header));
+            } else {
+                const std::string fault = text::trim(header.fullNumber()) + " has no lines.";
+                if (reported_.insert(fault).second) faults.push_back(fault + storyOf(keyText(header)));
             }
         }
         return faults;
+    }
+
+    /// The lines of the log that tell of the document, of the kills, and of the steps that the kills cut short.
+    std::string storyOf(const std::string& document) const {
+        std::set<long> cutShort;
+        for (const auto& [name, step] : steps_) {
+            if (!step.done && killed_.contains(step.workstation)) cutShort.insert(step.start);
+        }
+        std::ifstream in(path_, std::ios::binary);
+        std::string story;
+        long position = 0;
+        for (std::string line; std::getline(in, line) && position < lines_;) {
+            ++position;
+            if (text::contains(line, " " + document) || line.starts_with("P kill") || cutShort.contains(position)) {
+                story += "\n    " + line;
+            }
+        }
+        return story;
     }
 
     int leftEmpty() const { return static_cast<int>(leftEmpty_.size()); }
@@ -499,7 +527,48 @@ protected:
         reader.readOn();
         return reader.lost();
     }
+
+    /// Of these headers without lines, those that the log does not explain.
+    std::vector<std::string> unexplainedIn(const std::vector<std::string>& lines,
+                                           const std::vector<DocumentKey>& withoutLines) {
+        const fs::path path = firm.storage().folder() / "log";
+        fs::remove(path);
+        {
+            const Log log(path);
+            for (const std::string& line : lines) log.write(line);
+        }
+        LogReader reader(path);
+        reader.readOn();
+        return reader.unexplained(withoutLines);
+    }
 };
+
+TEST_F(WorkstationsLog, EachHeaderLeftWithoutLinesHasAKilledStepOfItsOwn) {
+    using Lines = std::vector<std::string>;
+    const DocumentKey wz4{2025, Symbol("WZ"), 0, 4};
+    const DocumentKey wz5{2025, Symbol("WZ"), 0, 5};
+    // W1 was killed once it had stored a WZ, before it could tell its key; W3 as it took away the last line of WZ 4.
+    const Lines issueUntold = {"W1 start 0 issue", "P kill W1"};
+    const Lines removalCut = {"W3 start 0 removeLine", "W3 touch 0 2025:WZ:0:4", "P kill W3"};
+    const Lines issueDone = {"W1 start 0 issue", "W1 done 0"};
+    Lines both = issueUntold;
+    both.insert(both.end(), removalCut.begin(), removalCut.end());
+    const struct {
+        std::string what;
+        Lines log;
+        std::vector<DocumentKey> withoutLines;
+        std::size_t unexplained;
+    } cases[] = {
+        {"one taken up, one untold", both, {wz4, wz5}, 0},
+        {"two untold by one step", issueUntold, {wz4, wz5}, 1},
+        {"by a step that ended", issueDone, {wz5}, 1},
+        {"a PZ by an issue", issueUntold, {{2025, Symbol("PZ"), 0, 5}}, 1},
+    };
+    for (const auto& each : cases) {
+        const std::vector<std::string> found = unexplainedIn(each.log, each.withoutLines);
+        EXPECT_EQ(found.size(), each.unexplained) << each.what << ": " << text::join(found, "; ");
+    }
+}
 
 TEST_F(WorkstationsLog, AReviewTakesAwayOnlyAHeaderWithoutLines) {
     using Lines = std::vector<std::string>;
