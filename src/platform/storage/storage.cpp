@@ -193,12 +193,23 @@ std::vector<Lock> SekcjaSieciowa::enterAll(std::span<const Wanted> sections) {
 }
 
 LockedRow::LockedRow(Row row, Lock lock)
-    : Row(std::move(row)), stored_(std::make_shared<Row>(static_cast<const Row&>(*this))), lock_(std::move(lock)) {}
+    : Row(std::move(row)),
+      stored_(std::make_shared<Row>(static_cast<const Row&>(*this))),
+      lock_(std::move(lock)),
+      session_(Session::current().weak_from_this()),
+      readAt_(Session::current().writeMark(table())) {}
 
 void LockedRow::save() {
     std::vector<AnyField> changed = differences(*stored_);
-    // This workstation may have written other fields of the row meanwhile, and computed fields depend on those too.
-    if (!changed.empty()) saveOver(current(*stored_), std::move(changed));
+    if (!changed.empty()) saveOver(storedNow(), std::move(changed));
+}
+
+Row LockedRow::storedNow() const {
+    // Other workstations keep off the row while it is locked; but this one may have written other fields of it
+    // meanwhile, or rolled back what it had, and computed fields depend on those too.
+    const auto session = session_.lock();
+    if (session && session.get() == Session::currentIfOpen() && session->writeMark(table()) == readAt_) return *stored_;
+    return current(*stored_);
 }
 
 void LockedRow::saveOver(const Row& before, std::vector<AnyField> changed) {

@@ -94,6 +94,7 @@ struct SekcjaSieciowa {
 /// A row under its record lock, read afresh after the lock was taken.
 class LockedRow : public Row {
 public:
+    /// `row` as it is stored now.
     LockedRow(Row row, Lock lock);
 
     /// Writes the fields that were changed, and only those.
@@ -109,8 +110,14 @@ private:
     /// Takes in the row as it has been stored.
     void saved(const Row& after, std::vector<AnyField> changed);
 
+    /// The row as stored now: as read, unless this workstation may have changed it since.
+    Row storedNow() const;
+
     std::shared_ptr<Row> stored_;
     Lock lock_;
+    /// Where and when it was read.
+    std::weak_ptr<storage::Session> session_;
+    std::uint64_t readAt_ = 0;
 };
 
 [[nodiscard]] LockedRow lock(const Row& row);

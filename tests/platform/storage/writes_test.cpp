@@ -123,6 +123,30 @@ TEST_F(Writes, SavingWritesOnlyWhatWasSetAndCanBeRepeatedAfterARollback) {
     EXPECT_EQ((*reread(edited))[STAN], 5);
 }
 
+TEST_F(Writes, ASaveWorksComputedFieldsOutFromWhatThisWorkstationWroteSinceTheLock) {
+    append(item("A", "abc"));
+    append(item("B", "abcde"));
+    const Row stored = append(header(2025, 1, "A"));
+
+    LockedRow edited = lock(stored);
+    update(stored, [](Row& row) { row[INDEX] = "B"; });
+    edited[OPIS] = "po zmianie";
+    edited.save();
+    EXPECT_EQ(edited[DLUGOSC], 5);
+
+    std::optional<LockedRow> undone;
+    {
+        Transaction givenUp;
+        update(stored, [](Row& row) { row[INDEX] = "A"; });
+        undone = lock(stored);
+    }
+    (*undone)[OPIS] = "po wycofaniu";
+    undone->save();
+    EXPECT_EQ((*undone)[DLUGOSC], 5);
+    EXPECT_EQ((*reread(stored))[INDEX], "B");
+    EXPECT_EQ((*reread(stored))[OPIS], "po wycofaniu");
+}
+
 TEST_F(Writes, LockingAndSavingInBulkActLikeRowByRow) {
     // Past the length at which a list of numbers goes to the storage as one value.
     std::vector<Row> rows;

@@ -1,5 +1,6 @@
 #include "platform/storage/engine/session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/storage/engine/cursor_source.h"
@@ -42,7 +43,13 @@ Backend& Session::forWriting(const Table& table) {
     for (Cursor::Source* cursor : std::set(unfinishedCursors)) {
         if (cursor->dependsOn(table)) cursor->fetchRest();
     }
+    lastWrite_[&table] = ++writes_;
     return *backend_;
+}
+
+std::uint64_t Session::writeMark(const Table& table) const {
+    const auto found = lastWrite_.find(&table);
+    return std::max(found == lastWrite_.end() ? 0 : found->second, lastRollback_);
 }
 
 void Session::begin() {
@@ -58,6 +65,7 @@ void Session::commit() {
 
 void Session::rollback() noexcept {
     if (!inTransaction()) return;
+    lastRollback_ = ++writes_;
     backend_->rollback();
     for (; undo_.size() > undoMarks_.back(); undo_.pop_back()) undo_.back()();
     leaveLevel();

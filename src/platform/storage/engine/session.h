@@ -21,6 +21,9 @@ public:
     Backend& backend() { return *backend_; }
     /// The backend, once the open cursors have fetched the rest of their rows, which the write must not disturb.
     Backend& forWriting(const Table& table);
+    /// Moves whenever this workstation may have changed a row of the table: on every write to it, and on every
+    /// rollback. A row read under its lock is as stored for as long as the mark stays.
+    std::uint64_t writeMark(const Table& table) const;
 
     void begin();
     void commit();
@@ -63,6 +66,11 @@ private:
 
     std::unique_ptr<Backend> backend_;
     std::chrono::milliseconds lockWait_;
+
+    /// Counts writes and rollbacks; each table keeps the count at its last write.
+    std::uint64_t writes_ = 0;
+    std::unordered_map<const Table*, std::uint64_t> lastWrite_;
+    std::uint64_t lastRollback_ = 0;
 
     std::vector<std::function<void()>> undo_;
     /// For each level of the running transaction, how much of `undo_` came before it.
