@@ -7,6 +7,7 @@
 #include "navigation/documents.h"
 #include "posting/account_split_window.h"
 #include "posting/hand_over.h"
+#include "posting/posting_run.h"
 
 namespace sp {
 namespace {
@@ -24,9 +25,9 @@ std::string notSubjectText(const std::string& number) {
     return "Dokument " + number + " nie podlega księgowaniu.";
 }
 
-std::optional<GoodsKey> advanceItem(const Symbol& symbol) {
+std::optional<GoodsKey> advanceItem(const Symbol& symbol, const PostingRun* run) {
     if (!symbol.in(deductingAdvances)) return std::nullopt;
-    return PlanTowarowSpecjalnych::pobierz(PlanTowarowSpecjalnych::zaliczka, false);
+    return run != nullptr ? run->advanceItem : PlanTowarowSpecjalnych::pobierz(PlanTowarowSpecjalnych::zaliczka, false);
 }
 
 std::vector<AccountGroup> accountGroups(const PostedDocument& document, const std::vector<Row>& lines) {
@@ -43,10 +44,10 @@ std::vector<AccountGroup> accountGroups(const PostedDocument& document, const st
 }
 
 /// None when the user rejects the split among accounts.
-std::vector<Posting> postingsOf(const PostedDocument& document) {
+std::vector<Posting> postingsOf(const PostedDocument& document, const PostingRun* run) {
     const std::vector<Row> lines = linesOf(document.key).all();
     if (!oFirma().KsiegujPrzyUzyciuSchematowKsiegowych) {
-        return {postingOfWhole(document, lines, advanceItem(document.key.symbol))};
+        return {postingOfWhole(document, lines, advanceItem(document.key.symbol, run))};
     }
     const std::vector<AccountGroup> groups = accountGroups(document, lines);
     if (!RozbicieNaKonta::accepted(groups)) return {};
@@ -74,7 +75,7 @@ bool KsiegowanieDokumentuSpichrzu::rozpocznij() {
     if (!mayBePosted(document)) return false;
 
     try {
-        std::vector<Posting> postings = postingsOf(document);
+        std::vector<Posting> postings = postingsOf(document, przebieg);
         if (!postings.empty()) ksieguj(std::move(document), std::move(postings));
     } catch (const Failure& failure) {
         blad(failure.what());
@@ -141,7 +142,7 @@ void KsiegowanieDokumentuSpichrzu::ksieguj(PostedDocument document, std::vector<
     const bool makesEntries =
         method == posting_method::ledger || nSposobRozrachunkowWSpichrzu == settlement_method::ownEntry;
     if (makesEntries && (oFirma().ksiegowanieAutomatyczne || oFirma().rozrachunkiAutomatyczne)) {
-        defaults.rule = reguly != nullptr ? reguly->of(key_.symbol) : PostingRules().of(key_.symbol);
+        defaults.rule = przebieg != nullptr ? przebieg->rules.of(key_.symbol) : PostingRules().of(key_.symbol);
     }
     const auto handOver =
         std::make_shared<HandOver>(std::move(document), std::move(postings),

@@ -5,9 +5,9 @@
 
 namespace sp {
 
-class PostingRules;
 struct PostedDocument;
 struct Posting;
+struct PostingRun;
 
 /// Posts one document, once: by the firm's method it becomes a ledger entry, an export record or only a settlement.
 ///
@@ -36,8 +36,9 @@ public:
     int nSposobRozrachunkowWSpichrzu;
     /// When off, a posted document is taken too, and its states are left alone.
     bool lZmienStan = true;
-    /// A batch hands in the rules that it has read; without them, each posting reads the file.
-    const PostingRules* reguly = nullptr;
+    /// A batch hands in what it has found for all its postings; without it, each posting reads the rules file and
+    /// finds the service of advances.
+    const PostingRun* przebieg = nullptr;
 
     std::string cRezultat = "Nieznany";
     std::string cNumerDokumentu = "Nieznany";

@@ -9,6 +9,7 @@
 #include "platform/values/failure.h"
 #include "posting/document_posting.h"
 #include "posting/posting_rules.h"
+#include "posting/posting_run.h"
 #include "registers/columns.h"
 
 namespace sp {
@@ -79,9 +80,10 @@ std::vector<PostingOutcome> postAll(const Query& documents, const PostingRules& 
 
     OknoPostepu progress(std::ssize(keys), "Trwa księgowanie dokumentów");
     const StepBatch batch;
+    const PostingRun run(rules);
     std::vector<PostingOutcome> outcomes;
     for (const DocumentKey& key : keys) {
-        outcomes.push_back(postInBatch(key, rules));
+        outcomes.push_back(postInBatch(key, run));
         progress.zrob();
     }
     return outcomes;
@@ -89,10 +91,10 @@ std::vector<PostingOutcome> postAll(const Query& documents, const PostingRules& 
 
 }  // namespace
 
-PostingOutcome postInBatch(const DocumentKey& key, const PostingRules& rules) {
+PostingOutcome postInBatch(const DocumentKey& key, const PostingRun& run) {
     const std::string number = key.fullNumber();
     KsiegowanieDokumentuSpichrzu posting(key, {}, true, "Księgowanie dokumentu " + number);
-    posting.reguly = &rules;
+    posting.przebieg = &run;
     try {
         posting.rozpocznij();
     } catch (const Failure& failure) {

@@ -4,7 +4,7 @@
 
 namespace sp {
 
-class PostingRules;
+struct PostingRun;
 
 /// What came of posting one document, as the summary of a run shows it.
 struct PostingOutcome {
@@ -12,9 +12,9 @@ struct PostingOutcome {
     std::string text;
 };
 
-/// Posts one document as a run of "Wszystko" does: asking nothing, by the rules that the run has read. Hold a
-/// `StepBatch` around a run of many.
-PostingOutcome postInBatch(const DocumentKey& key, const PostingRules& rules);
+/// Posts one document as a run of "Wszystko" does: asking nothing, by what the run has found. Hold a `StepBatch` around
+/// a run of many.
+PostingOutcome postInBatch(const DocumentKey& key, const PostingRun& run);
 
 /// The invoiced documents that are not posted yet, to be posted one by one or all in one run.
 class PlanKsiegowania : public PlanDokumentow {

@@ -1,3 +1,4 @@
+#include "data/goods_tables.h"
 #include "data/ledger_tables.h"
 #include "posting/posting_rules.h"
 #include "support/firm.h"
@@ -67,6 +68,22 @@ TEST_F(BatchPosting, ADocumentThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(outcomes[2], posted);
     EXPECT_EQ(firm.header(held)[obrotyd::STAN], posting_state::notPosted);
     EXPECT_EQ(from(ksiega::table).count(), 2);
+}
+
+TEST_F(BatchPosting, AdvancesAreDeductedOnTheServiceBoundToThem) {
+    Row binding(towars::table);
+    binding[towars::FUNKCJA] = "Zaliczka";
+    firm.service("ZALICZKA").key().writeTo(binding);
+    append(binding);
+    firm.document("FA").line("USLUGA", 1, 1000).line("ZALICZKA", -1, 400).invoiced();
+    firm.document("FA").line("USLUGA", 1, 500).invoiced();
+    openWindow("PlanKsiegowania").press("Wszystko");
+    answerYes("- księgowania i rozrachunków FA");
+    answerYes(postAll);
+
+    EXPECT_THAT(window("Podsumowanie księgowania").grid().column("Efekt księgowania"), ElementsAre(posted, posted));
+    EXPECT_EQ(from(ksiega::table).sum(ksiega::NETTO), 1000 + 500);
+    EXPECT_EQ(from(rozrach::table).sum(rozrach::BRUTTO), 738 + 615);
 }
 
 TEST_F(BatchPosting, ARejectedSplitAmongAccountsLeavesOnlyItsDocumentUnposted) {

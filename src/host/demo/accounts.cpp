@@ -17,6 +17,7 @@
 #include "platform/values/failure.h"
 #include "platform/values/text.h"
 #include "posting/posting_rules.h"
+#include "posting/posting_run.h"
 #include "settlement/batch_posting.h"
 #include "suite/ledger/correction_note.h"
 
@@ -81,8 +82,9 @@ void catchUpWithPosting(bool alone) {
     const PostingRules read;
     std::optional<StepBatch> batch;
     if (alone) batch.emplace();
+    const PostingRun run(read);
     for (const DocumentKey& key : keys) {
-        const PostingOutcome outcome = postInBatch(key, read);
+        const PostingOutcome outcome = postInBatch(key, run);
         if (outcome.text != postedText) throw Failure(outcome.number + ": " + outcome.text);
     }
 }
