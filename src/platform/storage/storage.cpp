@@ -121,8 +121,12 @@ void addCells(Row& row, std::vector<Cell>& cells) {
     }
 }
 
-/// The fields in which `row` differs from `stored`, computed ones included; brings it to its stored form.
-std::vector<Change> changesOf(const Row& stored, Row& row) {
+/// Whether the computed fields of the row as given to a write may be other than those stored.
+enum class ComputedFields { AsStored, MayDiffer };
+
+/// The fields in which `row` differs from `stored`, computed ones included, and all of these where they may differ;
+/// brings it to its stored form.
+std::vector<Change> changesOf(const Row& stored, Row& row, ComputedFields computedFields = ComputedFields::AsStored) {
     const Table& table = stored.table();
     RowAccess::setId(row, stored.id());
     std::vector<Change> changes;
@@ -136,15 +140,20 @@ std::vector<Change> changesOf(const Row& stored, Row& row) {
     while (index < std::ssize(table.declaration().fields)) compare(index++);
     for (const Computed& computed : table.declaration().computed) {
         row.value(computed.field) = computed.value(row);
-        compare(index++);
+        if (computedFields == ComputedFields::MayDiffer) {
+            changes.push_back({index, makeStorable(row, index)});
+        } else {
+            compare(index);
+        }
+        ++index;
     }
     return changes;
 }
 
 /// Writes the fields in which `row` differs from `stored`, and brings it to its stored form. False when the row is
 /// gone.
-bool writeChanges(const Row& stored, Row& row) {
-    const std::vector<Change> changes = changesOf(stored, row);
+bool writeChanges(const Row& stored, Row& row, ComputedFields computedFields = ComputedFields::AsStored) {
+    const std::vector<Change> changes = changesOf(stored, row, computedFields);
     bool found = true;
     if (!changes.empty()) {
         inStep(stored.table(), [&](Backend& backend) { found = backend.update(stored.table(), row.id(), changes); });
@@ -201,21 +210,21 @@ LockedRow::LockedRow(Row row, Lock lock)
 
 void LockedRow::save() {
     std::vector<AnyField> changed = differences(*stored_);
-    if (!changed.empty()) saveOver(storedNow(), std::move(changed));
+    if (changed.empty()) return;
+    // The lock keeps other workstations off the row's fields, but not off its computed fields, which one that takes in
+    // new formats works out anew in all rows: so a save from the row as read writes them all, as it works them out.
+    const bool asRead = storedAsRead();
+    const Row before = asRead ? *stored_ : current(*stored_);
+    Row after = merged(before, changed);
+    if (!writeChanges(before, after, asRead ? ComputedFields::MayDiffer : ComputedFields::AsStored)) throwGone(table());
+    saved(after, std::move(changed));
 }
 
-Row LockedRow::storedNow() const {
+bool LockedRow::storedAsRead() const {
     // Other workstations keep off the row while it is locked; but this one may have written other fields of it
     // meanwhile, or rolled back what it had, and computed fields depend on those too.
     const auto session = session_.lock();
-    if (session && session.get() == Session::currentIfOpen() && session->writeMark(table()) == readAt_) return *stored_;
-    return current(*stored_);
-}
-
-void LockedRow::saveOver(const Row& before, std::vector<AnyField> changed) {
-    Row after = merged(before, changed);
-    if (!writeChanges(before, after)) throwGone(table());
-    saved(after, std::move(changed));
+    return session && session.get() == Session::currentIfOpen() && session->writeMark(table()) == readAt_;
 }
 
 Row LockedRow::merged(const Row& before, const std::vector<AnyField>& changed) const {

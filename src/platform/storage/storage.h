@@ -103,15 +103,13 @@ public:
 private:
     friend void saveAll(std::span<LockedRow* const> rows);
 
-    /// `before` is the row as stored now, and `changed` the fields in which this one differs from it as read.
-    void saveOver(const Row& before, std::vector<AnyField> changed);
     /// The row to be stored over `before`.
     Row merged(const Row& before, const std::vector<AnyField>& changed) const;
     /// Takes in the row as it has been stored.
     void saved(const Row& after, std::vector<AnyField> changed);
 
-    /// The row as stored now: as read, unless this workstation may have changed it since.
-    Row storedNow() const;
+    /// Whether the row's fields are stored as read, for this workstation has not changed them since.
+    bool storedAsRead() const;
 
     std::shared_ptr<Row> stored_;
     Lock lock_;

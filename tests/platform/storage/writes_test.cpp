@@ -147,6 +147,37 @@ TEST_F(Writes, ASaveWorksComputedFieldsOutFromWhatThisWorkstationWroteSinceTheLo
     EXPECT_EQ((*reread(stored))[OPIS], "po wycofaniu");
 }
 
+TEST_F(Writes, ASaveLeavesAllComputedFieldsAsItWorkedThemOutThoughAnotherWorkstationWorkedThemOutAnew) {
+    // As invoice numbers are read by the firm's formats, which each workstation takes in a moment after a change.
+    static int format = 1;
+    constexpr auto WZOR = intField("WZOR", 5);
+    static const Table numbers({
+        .name = "NUMBERS",
+        .fields = {NUMER, OPIS},
+        .computed = {{DLUGOSC, [](const Row& row) -> Value { return row[NUMER] * format; }},
+                     {WZOR, [](const Row&) -> Value { return format; }}},
+    });
+    storage.options().tables = {&numbers};
+    storage.reopen();
+    Row row(numbers);
+    row[NUMER] = 2;
+    const Row stored = append(row);
+
+    LockedRow edited = lock(stored);
+    EXPECT_EQ(OtherWorkstation(storage,
+                               [] {
+                                   format = 2;
+                                   recompute(numbers);
+                               })
+                  .finish(),
+              "");
+    edited[NUMER] = 3;
+    edited.save();
+    EXPECT_EQ(edited[DLUGOSC], 3);
+    EXPECT_EQ((*reread(stored))[DLUGOSC], 3);
+    EXPECT_EQ((*reread(stored))[WZOR], 1);
+}
+
 TEST_F(Writes, LockingAndSavingInBulkActLikeRowByRow) {
     // Past the length at which a list of numbers goes to the storage as one value.
     std::vector<Row> rows;

@@ -22,7 +22,8 @@ public:
     /// The backend, once the open cursors have fetched the rest of their rows, which the write must not disturb.
     Backend& forWriting(const Table& table);
     /// Moves whenever this workstation may have changed a row of the table: on every write to it, and on every
-    /// rollback. A row read under its lock is as stored for as long as the mark stays.
+    /// rollback. The fields of a row read under its lock are as stored for as long as the mark stays; its computed
+    /// fields may have been worked out anew by another workstation.
     std::uint64_t writeMark(const Table& table) const;
 
     void begin();
