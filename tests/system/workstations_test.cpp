@@ -516,21 +516,17 @@ private:
 class WorkstationsLog : public FirmTest {
 protected:
     /// What it finds lost once it has read them all.
-    std::vector<std::string> lostIn(const std::vector<std::string>& lines) {
-        const fs::path path = firm.storage().folder() / "log";
-        fs::remove(path);
-        {
-            const Log log(path);
-            for (const std::string& line : lines) log.write(line);
-        }
-        LogReader reader(path);
-        reader.readOn();
-        return reader.lost();
-    }
+    std::vector<std::string> lostIn(const std::vector<std::string>& lines) { return readerOf(lines).lost(); }
 
     /// Of these headers without lines, those that the log does not explain.
     std::vector<std::string> unexplainedIn(const std::vector<std::string>& lines,
                                            const std::vector<DocumentKey>& withoutLines) {
+        return readerOf(lines).unexplained(withoutLines);
+    }
+
+private:
+    /// A judge that has read a log of these lines.
+    LogReader readerOf(const std::vector<std::string>& lines) {
         const fs::path path = firm.storage().folder() / "log";
         fs::remove(path);
         {
@@ -539,7 +535,7 @@ protected:
         }
         LogReader reader(path);
         reader.readOn();
-        return reader.unexplained(withoutLines);
+        return reader;
     }
 };
 
