@@ -125,7 +125,8 @@ TEST_F(Queries, EveryWayThroughASortGivesTheSameRows) {
     const auto notFifth = [](const Row& row) { return row.id() % 5 != 0; };
     for (const Query& query :
          {mixed, mixed.reversed(), mixed.keep(notFifth), mixed.where(NAZWA == "b"), from(items),
-          from(items).orderBy({INDEX}).reversed(), mixed.only({INDEX}), from(items).where(between(NAZWA, "a", "b"))}) {
+          from(items).orderBy({INDEX}).reversed(), mixed.only({INDEX}), from(items).where(between(NAZWA, "a", "b")),
+          from(items).where(between(NAZWA, "a", "b")).reversed()}) {
         const std::vector<Row> all = query.all();
         std::vector<Row> walked;
         for (const Row& row : query.rows()) walked.push_back(row);

@@ -126,7 +126,7 @@ public:
             }
             out_ << " AND ";
         }
-        if (period_) writePeriodStart();
+        if (period_) writePeriodBound();
         out_ << "TRUE";
     }
 
@@ -135,9 +135,7 @@ public:
     /// sorted by, which only that order's index can serve. When they are a period of the first field of an order, the
     /// walk starts at the period's first record number.
     void steerToOrder() {
-        if (!out_.dialect().plansJoins || !query_.sort.keys.empty() || effectiveKeys(query_.sort, nullptr).empty()) {
-            return;
-        }
+        if (!inOrderOfEntry()) return;
         std::size_t longest = 0;
         for (const Order& order : table_.declaration().orders) {
             const auto fixed = [&](const AnyField& field) { return fixedValue(field) != nullptr; };
@@ -146,9 +144,17 @@ public:
             steering_ = &own(order.fields.back());
         }
         if (steering_ || !query_.after.empty() || query_.sort.reversed) return;
-        for (const Order& order : table_.declaration().orders) {
-            if (!order.fields.empty() && boundedOnBothSides(order.fields.front())) period_ = &own(order.fields.front());
-        }
+        period_ = periodField();
+        periodBound_ = Comparison::GreaterOrEqual;
+    }
+
+    /// The rest of a walk in order of entry, from a row of a period, would go on through the record numbers of every
+    /// later period, or earlier one backwards, to the end of the table. It stops at the period's last record number,
+    /// or backwards at its first.
+    void endAtPeriod() {
+        if (!inOrderOfEntry() || query_.after.empty() || fixesAnOrder()) return;
+        period_ = periodField();
+        periodBound_ = query_.sort.reversed ? Comparison::GreaterOrEqual : Comparison::LessOrEqual;
     }
 
     /// `compound` when the statement is a union, whose sort keys must be plain columns.
@@ -228,12 +234,13 @@ private:
     }
 
     /// Rows of a period are mostly entered together, and the newest last, while PostgreSQL takes them to be spread
-    /// evenly over the record numbers. The period's first record number is read from the index of the order that
-    /// begins with its field, asked for the period alone; the plus keeps the server from looking for it by walking the
-    /// record numbers' own index. A walk from the last starts among the newest rows, where periods mostly are.
-    void writePeriodStart() {
+    /// evenly over the record numbers. The period's first or last record number is read from the index of the order
+    /// that begins with its field, asked for the period alone; the plus keeps the server from looking for it by walking
+    /// the record numbers' own index. A walk from the last starts among the newest rows, where periods mostly are.
+    void writePeriodBound() {
         Clauses period(out_, query_, depth_ + 1);
-        column(idField) << " >= (SELECT min(+" << idField << ")";
+        const bool first = periodBound_ == Comparison::GreaterOrEqual;
+        column(idField) << symbolOf(periodBound_) << (first ? "(SELECT min(+" : "(SELECT max(+") << idField << ")";
         period.from();
         for (const Node* node : period.conjuncts_) {
             if (!bounds(node, *period_, true) && !bounds(node, *period_, false)) continue;
@@ -241,6 +248,28 @@ private:
             out_ << " AND ";
         }
         out_ << "TRUE) AND ";
+    }
+
+    bool inOrderOfEntry() const {
+        return out_.dialect().plansJoins && query_.sort.keys.empty() && !effectiveKeys(query_.sort, nullptr).empty();
+    }
+
+    /// The first field of an order that the condition holds between two values, as a period.
+    const AnyField* periodField() const {
+        const AnyField* field = nullptr;
+        for (const Order& order : table_.declaration().orders) {
+            if (!order.fields.empty() && boundedOnBothSides(order.fields.front())) field = &own(order.fields.front());
+        }
+        return field;
+    }
+
+    /// Whether the condition fixes every field of an order, whose index then holds just these rows.
+    bool fixesAnOrder() const {
+        return std::ranges::any_of(table_.declaration().orders, [&](const Order& order) {
+            return !order.fields.empty() && std::ranges::all_of(order.fields, [&](const AnyField& field) {
+                return fixedValue(field) != nullptr;
+            });
+        });
     }
 
     /// The value that the condition demands of the field, if it does.
@@ -534,8 +563,10 @@ private:
     int depth_;
     bool qualified_;
     const AnyField* steering_ = nullptr;
-    /// The field of the period whose first record number a walk starts at.
+    /// The field of the period whose first or last record number bounds a walk, and how: from below by the first, from
+    /// above by the last.
     const AnyField* period_ = nullptr;
+    Comparison periodBound_ = Comparison::GreaterOrEqual;
     std::vector<const Node*> conjuncts_;
 };
 
@@ -554,7 +585,11 @@ std::string columnList(std::span<const AnyField> fields) {
 Statement selectRows(const Dialect& dialect, const Query::Data& query, std::span<const int> fields, Range range) {
     Writer out(dialect);
     Clauses clauses(out, query);
-    if (range.count) clauses.steerToOrder();
+    if (range.count) {
+        clauses.steerToOrder();
+    } else {
+        clauses.endAtPeriod();
+    }
     const auto select = [&](Clauses::Part part) {
         out << "SELECT " << idField;
         for (const int index : fields) out << ", " << query.table->fields()[index];
