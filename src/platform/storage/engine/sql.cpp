@@ -148,12 +148,18 @@ public:
         periodBound_ = Comparison::GreaterOrEqual;
     }
 
-    /// The rest of a walk in order of entry, from a row of a period, would go on through the record numbers of every
-    /// later period, or earlier one backwards, to the end of the table. It stops at the period's last record number,
-    /// or backwards at its first.
+    /// The rest of a walk in order of entry through a period, from a row of it, would go on through the record numbers
+    /// of every later period, or earlier one backwards, to the end of the table. It stops at the period's last record
+    /// number, or backwards at its first. Only when the condition asks for nothing but the period: the server takes
+    /// the bound to leave few rows, and would walk the record numbers where an order served the other conditions.
     void endAtPeriod() {
-        if (!inOrderOfEntry() || query_.after.empty() || fixesAnOrder()) return;
-        period_ = periodField();
+        if (!inOrderOfEntry() || query_.after.empty()) return;
+        const AnyField* field = periodField();
+        const bool periodAlone = field && std::ranges::all_of(conjuncts_, [&](const Node* node) {
+                                     return bounds(node, *field, true) || bounds(node, *field, false);
+                                 });
+        if (!periodAlone) return;
+        period_ = field;
         periodBound_ = query_.sort.reversed ? Comparison::GreaterOrEqual : Comparison::LessOrEqual;
     }
 
@@ -261,15 +267,6 @@ private:
             if (!order.fields.empty() && boundedOnBothSides(order.fields.front())) field = &own(order.fields.front());
         }
         return field;
-    }
-
-    /// Whether the condition fixes every field of an order, whose index then holds just these rows.
-    bool fixesAnOrder() const {
-        return std::ranges::any_of(table_.declaration().orders, [&](const Order& order) {
-            return !order.fields.empty() && std::ranges::all_of(order.fields, [&](const AnyField& field) {
-                return fixedValue(field) != nullptr;
-            });
-        });
     }
 
     /// The value that the condition demands of the field, if it does.
