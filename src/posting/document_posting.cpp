@@ -3,7 +3,6 @@
 #include "data/document_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
-#include "goods/special_goods.h"
 #include "navigation/documents.h"
 #include "posting/account_split_window.h"
 #include "posting/hand_over.h"
@@ -27,7 +26,7 @@ std::string notSubjectText(const std::string& number) {
 
 std::optional<GoodsKey> advanceItem(const Symbol& symbol, const PostingRun* run) {
     if (!symbol.in(deductingAdvances)) return std::nullopt;
-    return run != nullptr ? run->advanceItem : PlanTowarowSpecjalnych::pobierz(PlanTowarowSpecjalnych::zaliczka, false);
+    return run != nullptr ? run->advanceItem : postingsAdvanceItem();
 }
 
 std::vector<AccountGroup> accountGroups(const PostedDocument& document, const std::vector<Row>& lines) {

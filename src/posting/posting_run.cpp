@@ -4,7 +4,10 @@
 
 namespace sp {
 
-PostingRun::PostingRun(const PostingRules& rules)
-    : rules(rules), advanceItem(PlanTowarowSpecjalnych::pobierz(PlanTowarowSpecjalnych::zaliczka, false)) {}
+PostingRun::PostingRun(const PostingRules& rules) : rules(rules), advanceItem(postingsAdvanceItem()) {}
+
+std::optional<GoodsKey> postingsAdvanceItem() {
+    return PlanTowarowSpecjalnych::pobierz(PlanTowarowSpecjalnych::zaliczka, false);
+}
 
 }  // namespace sp

@@ -16,4 +16,7 @@ struct PostingRun {
     std::optional<GoodsKey> advanceItem;
 };
 
+/// The service on which a posting deducts advances, found without asking.
+std::optional<GoodsKey> postingsAdvanceItem();
+
 }  // namespace sp

@@ -155,9 +155,8 @@ public:
     void endAtPeriod() {
         if (!inOrderOfEntry() || query_.after.empty()) return;
         const AnyField* field = periodField();
-        const bool periodAlone = field && std::ranges::all_of(conjuncts_, [&](const Node* node) {
-                                     return bounds(node, *field, true) || bounds(node, *field, false);
-                                 });
+        const bool periodAlone =
+            field && std::ranges::all_of(conjuncts_, [&](const Node* node) { return boundsEitherWay(node, *field); });
         if (!periodAlone) return;
         period_ = field;
         periodBound_ = query_.sort.reversed ? Comparison::GreaterOrEqual : Comparison::LessOrEqual;
@@ -231,6 +230,10 @@ private:
                      : test->comparison == Comparison::Less || test->comparison == Comparison::LessOrEqual;
     }
 
+    static bool boundsEitherWay(const Node* node, const AnyField& field) {
+        return bounds(node, field, true) || bounds(node, field, false);
+    }
+
     /// Whether the condition holds the field between two values, as a period does.
     bool boundedOnBothSides(const AnyField& field) const {
         const auto bounded = [&](bool below) {
@@ -249,7 +252,7 @@ private:
         column(idField) << symbolOf(periodBound_) << (first ? "(SELECT min(+" : "(SELECT max(+") << idField << ")";
         period.from();
         for (const Node* node : period.conjuncts_) {
-            if (!bounds(node, *period_, true) && !bounds(node, *period_, false)) continue;
+            if (!boundsEitherWay(node, *period_)) continue;
             period.write(node);
             out_ << " AND ";
         }
