@@ -187,6 +187,50 @@ TEST_F(Queries, ALongWalkIsNotDisturbedByItsOwnWrites) {
     EXPECT_EQ((*other.next())[STAN], 1);
 }
 
+TEST_F(Queries, ALongWalkGivesItsRowsWhateverTheStorageIsAskedBetweenThem) {
+    std::vector<Row> rows;
+    for (int number = 0; number < 1000; ++number) rows.push_back(item(std::to_string(number), "", number));
+    appendAll(rows);
+    append(header(2025, 1));
+    const Query walk = from(items).orderBy({STAN});
+
+    std::optional<Cursor> other;
+    // Called at each row past the first batch, with the row's place.
+    const std::vector<std::pair<std::string, std::function<void(int)>>> between = {
+        {"nothing", [](int) {}},
+        {"a read of another table", [](int) { ASSERT_TRUE(from(headers).first()); }},
+        {"a transaction of writes to another table",
+         [](int at) {
+             if (at % 50 > 0) return;
+             Transaction step;
+             append(header(2026, at));
+             step.commit();
+         }},
+        {"another long walk, taken row by row beside it",
+         [&](int at) {
+             if (!other) other.emplace(walk.reversed().rows());
+             ASSERT_EQ((*other->next())[STAN], 1000 - (at - 300));
+         }},
+    };
+    for (const auto& [what, step] : between) {
+        SCOPED_TRACE(what);
+        int visited = 0;
+        for (const Row& row : walk.rows()) {
+            ASSERT_EQ(row[INDEX], rows.at(visited)[INDEX]);
+            if (++visited > 300) step(visited);
+        }
+        EXPECT_EQ(visited, 1000);
+    }
+
+    // A walk left midway lets go of its rows.
+    for (Cursor left = walk.rows(); (*left.next())[STAN] < 500;) {
+    }
+    int again = 0;
+    for (Cursor cursor = walk.rows(); cursor.next();) ++again;
+    EXPECT_EQ(again, 1000);
+    EXPECT_EQ(from(headers).where(ROK == 2026).count(), 14);
+}
+
 TEST_F(Queries, FreeNumbers) {
     for (const int number : {5, 1, 2, 7}) append(header(2025, number));
     append(header(2024, 2));

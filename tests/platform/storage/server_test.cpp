@@ -70,5 +70,26 @@ TEST(Server, AfterARestartTheWorkstationDoesNotGoOnAsIfItHeldItsLocks) {
     EXPECT_FALSE(from(items).where(NAZWA != "").exists());
 }
 
+TEST(Server, AWalkWhoseConnectionIsLostMidwayFailsRatherThanEndEarly) {
+    if (!TestStorage::onServer()) GTEST_SKIP() << "runs with the tests on PostgreSQL";
+    const OwnServer server;
+    const Connection connection({.url = server.url, .tables = {&items}});
+    std::vector<Row> rows;
+    for (int number = 0; number < 1000; ++number) {
+        rows.push_back(item(std::to_string(number)));
+        rows.back()[OPIS] = std::string(3000, 'a');
+    }
+    appendAll(rows);
+
+    int visited = 0;
+    const std::string failure = failureOf([&] {
+        for (Cursor walk = from(items).rows(); walk.next();) {
+            if (++visited == 300) server.control("stop -m immediate");
+        }
+    });
+    EXPECT_THAT(failure, HasSubstr("zostało przerwane"));
+    EXPECT_LT(visited, 1000);
+}
+
 }  // namespace
 }  // namespace sp::test

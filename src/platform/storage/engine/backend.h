@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
+#include <functional>
 
 #include "platform/storage/engine/sql.h"
 
@@ -29,6 +31,16 @@ public:
 
     /// `large` warns of an answer that must not be held in memory whole.
     virtual void select(const Statement& statement, const Reader& reader, bool large = false) = 0;
+    /// Sends a large answer's statement, whose rows `nextRow` then hands over one at a time; false where the storage
+    /// keeps no statement open between calls. Before the storage is asked anything else, the rows not yet taken go to
+    /// `rest`, and `handedOver` learns whether that went well.
+    virtual bool openRows(const Statement&, Reader /*rest*/, std::function<void(std::exception_ptr)> /*handedOver*/) {
+        return false;
+    }
+    /// False after the last row.
+    virtual bool nextRow(const Reader&) { return false; }
+    /// Drops the rows of the open statement that were not taken.
+    virtual void closeRows() noexcept {}
 
     /// These nest. After a failed commit the caller rolls back.
     virtual void begin() = 0;

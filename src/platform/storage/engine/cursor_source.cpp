@@ -58,6 +58,20 @@ void unpack(Spool& spool, std::span<const int> fields, Row& row) {
     unpackFields(spool, fields, row);
 }
 
+void read(const Answer& answer, std::span<const int> fields, Row& row) {
+    const std::vector<AnyField>& declared = row.table().fields();
+    std::vector<Value>& values = RowAccess::values(row);
+    RowAccess::setId(row, answer.number(0));
+    int column = 1;
+    for (const int index : fields) {
+        if (isText(declared[index].kind)) {
+            std::get_if<std::string>(&values[index])->assign(answer.text(column++));
+        } else {
+            setValue(values[index], declared[index], answer.number(column++, declared[index]));
+        }
+    }
+}
+
 void unpackFields(Spool& spool, std::span<const int> fields, Row& row) {
     const std::vector<AnyField>& declared = row.table().fields();
     std::vector<Value>& values = RowAccess::values(row);
@@ -91,6 +105,7 @@ Cursor::Source::Source(const Query& query)
 }
 
 Cursor::Source::~Source() {
+    if (streaming_) streamingIn_->backend().closeRows();
     if (const auto session = session_.lock()) session->unfinishedCursors.erase(this);
 }
 
@@ -125,12 +140,51 @@ void Cursor::Source::fetch(Range range) {
     }
 }
 
+void Cursor::Source::streamRest() {
+    const std::shared_ptr<Session> session = Session::current().shared_from_this();
+    Backend& backend = session->backend();
+    const Statement statement = selectRows(backend.dialect(), query_.after(*lastFetched_).data(), fields_, {});
+    const auto toSpool = [this](const Answer& answer) {
+        pack(answer, 0, query_.table(), fields_, spool_);
+        spool_.endRow();
+    };
+    const auto handedOver = [this](std::exception_ptr failure) {
+        streaming_ = false;
+        failure_ = std::move(failure);
+    };
+    if (!backend.openRows(statement, toSpool, handedOver)) return fetchRest();
+    streaming_ = true;
+    streamingIn_ = session;
+    session_ = session;
+    lastFetched_.reset();
+    session->unfinishedCursors.erase(this);
+}
+
+bool Cursor::Source::nextStreamed() {
+    try {
+        if (streamingIn_->backend().nextRow([&](const Answer& answer) { read(answer, fields_, row_); })) return true;
+        streaming_ = false;
+    } catch (...) {
+        if (streaming_) streamingIn_->backend().closeRows();
+        streaming_ = false;
+        failure_ = std::current_exception();
+    }
+    streamingIn_.reset();
+    if (failure_) std::rethrow_exception(failure_);
+    return false;
+}
+
 const Row* Cursor::Source::next() {
     const auto& tests = query_.data().tests;
+    const auto passes = [&] { return std::ranges::all_of(tests, [&](const auto& test) { return test(row_); }); };
     while (true) {
+        if (failure_) std::rethrow_exception(failure_);
+        if (!streaming_) streamingIn_.reset();
         if (spool_.startRow()) {
             unpack(spool_, fields_, row_);
-            if (std::ranges::all_of(tests, [&](const auto& test) { return test(row_); })) return &row_;
+            if (passes()) return &row_;
+        } else if (streaming_) {
+            if (nextStreamed() && passes()) return &row_;
         } else if (!lastFetched_) {
             return nullptr;
         } else if (!tests.empty() && batch_ < largestBatch) {
@@ -138,7 +192,7 @@ const Row* Cursor::Source::next() {
             batch_ *= 8;
             fetch({.count = batch_});
         } else {
-            fetchRest();
+            streamRest();
         }
     }
 }

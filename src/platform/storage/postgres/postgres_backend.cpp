@@ -49,6 +49,16 @@ public:
         server_.run(statement, reader, large);
     }
 
+    bool openRows(const Statement& statement, Reader rest,
+                  std::function<void(std::exception_ptr)> handedOver) override {
+        reconnectIfIdle();
+        server_.open(statement, std::move(rest), std::move(handedOver));
+        return true;
+    }
+
+    bool nextRow(const Reader& reader) override { return server_.next(reader); }
+    void closeRows() noexcept override { server_.close(); }
+
     void begin() override {
         reconnectIfIdle();
         server_.execute(depth_ == 0 ? "BEGIN" : "SAVEPOINT step");

@@ -149,6 +149,7 @@ void Server::connect() {
 
 void Server::disconnect() noexcept {
     if (!connection_) return;
+    open_.reset();
     connection_.reset();
     statements_.clear();
     ++losses_;
@@ -160,6 +161,47 @@ pg_conn* Server::connection() const {
 }
 
 std::int64_t Server::run(const Statement& statement, const Reader& reader, bool rowByRow) {
+    handOverOpen();
+    send(statement, rowByRow);
+    return readAnswer(reader);
+}
+
+void Server::execute(const std::string& sql) {
+    handOverOpen();
+    check(Result(PQexec(connection(), sql.c_str())));
+}
+
+void Server::open(const Statement& statement, Reader rest, std::function<void(std::exception_ptr)> handedOver) {
+    handOverOpen();
+    send(statement, true);
+    open_ = Open{std::move(rest), std::move(handedOver)};
+}
+
+bool Server::next(const Reader& reader) {
+    if (!open_) throwLost();
+    Result result{PQgetResult(connection())};
+    if (result && PQresultStatus(result.get()) == PGRES_SINGLE_TUPLE) {
+        reader(ServerAnswer(result.get(), 0));
+        return true;
+    }
+    // The end of the answer, or what went wrong; nothing follows but the end.
+    open_.reset();
+    Result last = std::move(result);
+    while (Result more{PQgetResult(connection())}) {
+        if (!last || succeeded(last.get())) last = std::move(more);
+    }
+    check(last);
+    return false;
+}
+
+void Server::close() noexcept {
+    if (!open_) return;
+    open_.reset();
+    while (Result result{PQgetResult(connection_.get())}) {
+    }
+}
+
+void Server::send(const Statement& statement, bool rowByRow) {
     if (statements_.full()) {
         execute("DEALLOCATE ALL");
         statements_.clear();
@@ -179,8 +221,9 @@ std::int64_t Server::run(const Statement& statement, const Reader& reader, bool 
         check(nullptr);
     }
     if (rowByRow) PQsetSingleRowMode(connection());
+}
 
-    // The answer is read to its end whatever happens, or the connection would be out of step.
+std::int64_t Server::readAnswer(const Reader& reader) {
     Result last;
     std::exception_ptr readerFailure;
     while (Result result{PQgetResult(connection())}) {
@@ -197,11 +240,22 @@ std::int64_t Server::run(const Statement& statement, const Reader& reader, bool 
     return std::atoll(PQcmdTuples(last.get()));
 }
 
-void Server::execute(const std::string& sql) {
-    check(Result(PQexec(connection(), sql.c_str())));
+void Server::handOverOpen() {
+    if (!open_) return;
+    Open open = std::move(*open_);
+    open_.reset();
+    std::exception_ptr failure;
+    try {
+        readAnswer(open.rest);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The walk that opened it learns of a failure; what follows fails on its own if the connection is gone.
+    open.handedOver(failure);
 }
 
-bool Server::transactionFailed() const {
+bool Server::transactionFailed() {
+    handOverOpen();
     return PQtransactionStatus(connection()) == PQTRANS_INERROR;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <optional>
+
 #include "platform/storage/engine/statement.h"
 #include "platform/values/failure.h"
 
@@ -33,8 +36,17 @@ public:
     /// Any number of statements, not kept.
     void execute(const std::string& sql);
 
+    /// Sends a statement whose rows `next` then takes one at a time, for as long as nothing else is sent. Before
+    /// anything else goes out, the rows not yet taken go to `rest`, and `handedOver` learns whether that went well.
+    void open(const Statement& statement, Reader rest, std::function<void(std::exception_ptr)> handedOver);
+    /// Gives the open statement's next row to the reader; false after the last. Throws if the connection was lost
+    /// meanwhile.
+    bool next(const Reader& reader);
+    /// Reads the open statement to its end for nothing.
+    void close() noexcept;
+
     /// After an error the server takes nothing but a rollback.
-    bool transactionFailed() const;
+    bool transactionFailed();
     /// In a forked process: closes the socket without saying goodbye on the parent's behalf.
     void abandon();
 
@@ -45,13 +57,24 @@ private:
     };
     using Result = std::unique_ptr<pg_result, Release>;
 
+    struct Open {
+        Reader rest;
+        std::function<void(std::exception_ptr)> handedOver;
+    };
+
     pg_conn* connection() const;
+    void send(const Statement& statement, bool rowByRow);
+    /// Reads the answer to its end whatever happens, or the connection would be out of step.
+    std::int64_t readAnswer(const Reader& reader);
+    /// Before anything else is sent.
+    void handOverOpen();
     void check(const Result& result);
 
     std::string url_;
     std::unique_ptr<pg_conn, Release> connection_;
     /// The names under which the server holds them.
     StatementCache<std::string> statements_;
+    std::optional<Open> open_;
     int prepared_ = 0;
     int losses_ = 0;
 };
