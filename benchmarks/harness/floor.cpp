@@ -172,7 +172,14 @@ public:
         std::vector<const char*> values;
         for (const Argument& argument : arguments) values.push_back(argument.text.c_str());
         const int count = static_cast<int>(values.size());
-        return PQntuples(checked(PQexecPrepared(server_.get(), name, count, values.data(), nullptr, nullptr, 0)).get());
+        if (!PQsendQueryPrepared(server_.get(), name, count, values.data(), nullptr, nullptr, 0))
+            throw std::runtime_error(PQerrorMessage(server_.get()));
+        // Row by row, as SQLite steps and as the program takes a long answer: the whole answer at once would cost
+        // fresh memory for all of it, which the work does not need.
+        PQsetSingleRowMode(server_.get());
+        std::int64_t rows = 0;
+        while (PGresult* answer = PQgetResult(server_.get())) rows += PQntuples(checked(answer).get());
+        return rows;
     }
 
 private:
@@ -181,7 +188,7 @@ private:
     Result checked(PGresult* answer) const {
         Result result(answer, PQclear);
         const ExecStatusType status = PQresultStatus(answer);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE)
             throw std::runtime_error(PQerrorMessage(server_.get()));
         return result;
     }

@@ -32,7 +32,8 @@ public:
     static std::unique_ptr<Floor> open(const Connection::Options& options);
     virtual ~Floor() = default;
 
-    /// Prepares the statement at its first use, and fetches every value of every row; answers the number of rows.
+    /// Prepares the statement at its first use, and fetches every value of every row, a row at a time; answers the
+    /// number of rows.
     virtual std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments = {}) = 0;
 
     /// The column so written that SQLite does not seek by its index, where that index would hold far more rows than
