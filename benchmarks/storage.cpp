@@ -62,7 +62,7 @@ const Work scanYear(
                                                      AND (SELECT max(+"ID") FROM "OBROTYT" WHERE {0})
                                            AND {0} ORDER BY "ID")",
             R"("DATA_DOK" BETWEEN $1 AND $2)");
-        run.measure([&] { floor.run(lines, {pierwszyDzienRoku(year), ostatniDzienRoku(year)}); });
+        run.measure([&] { floor.walk(lines, {pierwszyDzienRoku(year), ostatniDzienRoku(year)}); });
     });
 
 /// Under a number that no document has, so that the documents stay as they are for the other rows.

@@ -165,17 +165,17 @@ public:
     }
 
     std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments) override {
-        const auto [prepared, fresh] = names_.try_emplace(sql, "floor" + std::to_string(names_.size()));
-        const char* name = prepared->second.c_str();
-        if (fresh) checked(PQprepare(server_.get(), name, sql.c_str(), 0, nullptr));
+        const std::vector<const char*> values = valuesOf(arguments);
+        return PQntuples(checked(PQexecPrepared(server_.get(), prepared(sql), static_cast<int>(values.size()),
+                                                values.data(), nullptr, nullptr, 0))
+                             .get());
+    }
 
-        std::vector<const char*> values;
-        for (const Argument& argument : arguments) values.push_back(argument.text.c_str());
-        const int count = static_cast<int>(values.size());
-        if (!PQsendQueryPrepared(server_.get(), name, count, values.data(), nullptr, nullptr, 0))
+    std::int64_t walk(const std::string& sql, const std::vector<Argument>& arguments) override {
+        const std::vector<const char*> values = valuesOf(arguments);
+        if (!PQsendQueryPrepared(server_.get(), prepared(sql), static_cast<int>(values.size()), values.data(), nullptr,
+                                 nullptr, 0))
             throw std::runtime_error(PQerrorMessage(server_.get()));
-        // Row by row, as SQLite steps and as the program takes a long answer: the whole answer at once would cost
-        // fresh memory for all of it, which the work does not need.
         PQsetSingleRowMode(server_.get());
         std::int64_t rows = 0;
         while (PGresult* answer = PQgetResult(server_.get())) rows += PQntuples(checked(answer).get());
@@ -184,6 +184,19 @@ public:
 
 private:
     using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+    /// The name of the statement, prepared at its first use.
+    const char* prepared(const std::string& sql) {
+        const auto [named, fresh] = names_.try_emplace(sql, "floor" + std::to_string(names_.size()));
+        if (fresh) checked(PQprepare(server_.get(), named->second.c_str(), sql.c_str(), 0, nullptr));
+        return named->second.c_str();
+    }
+
+    static std::vector<const char*> valuesOf(const std::vector<Argument>& arguments) {
+        std::vector<const char*> values;
+        for (const Argument& argument : arguments) values.push_back(argument.text.c_str());
+        return values;
+    }
 
     Result checked(PGresult* answer) const {
         Result result(answer, PQclear);

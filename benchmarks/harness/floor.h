@@ -32,9 +32,13 @@ public:
     static std::unique_ptr<Floor> open(const Connection::Options& options);
     virtual ~Floor() = default;
 
-    /// Prepares the statement at its first use, and fetches every value of every row, a row at a time; answers the
-    /// number of rows.
+    /// Prepares the statement at its first use, and fetches every value of every row; answers the number of rows.
     virtual std::int64_t run(const std::string& sql, const std::vector<Argument>& arguments = {}) = 0;
+    /// The same for a walk, which takes each row as it works on it and holds none of them: PostgreSQL hands the rows
+    /// over one at a time, as SQLite always does.
+    virtual std::int64_t walk(const std::string& sql, const std::vector<Argument>& arguments) {
+        return run(sql, arguments);
+    }
 
     /// The column so written that SQLite does not seek by its index, where that index would hold far more rows than
     /// another in the condition; PostgreSQL chooses by its statistics, and is given the column as it is.
