@@ -11,6 +11,20 @@ using namespace storage;
 constexpr std::int64_t firstBatch = 256;
 constexpr std::int64_t largestBatch = 16384;
 
+/// Puts each of those fields of the row in turn, from `text()` or `number(field)`.
+template <class Text, class Number>
+void fill(Row& row, std::span<const int> fields, Text text, Number number) {
+    const std::vector<AnyField>& declared = row.table().fields();
+    std::vector<Value>& values = RowAccess::values(row);
+    for (const int index : fields) {
+        if (isText(declared[index].kind)) {
+            std::get_if<std::string>(&values[index])->assign(text());
+        } else {
+            setValue(values[index], declared[index], number(declared[index]));
+        }
+    }
+}
+
 bool hasLinks(const Condition& condition) {
     using Node = Condition::Node;
     if (!condition.node()) return false;
@@ -59,29 +73,16 @@ void unpack(Spool& spool, std::span<const int> fields, Row& row) {
 }
 
 void read(const Answer& answer, std::span<const int> fields, Row& row) {
-    const std::vector<AnyField>& declared = row.table().fields();
-    std::vector<Value>& values = RowAccess::values(row);
     RowAccess::setId(row, answer.number(0));
     int column = 1;
-    for (const int index : fields) {
-        if (isText(declared[index].kind)) {
-            std::get_if<std::string>(&values[index])->assign(answer.text(column++));
-        } else {
-            setValue(values[index], declared[index], answer.number(column++, declared[index]));
-        }
-    }
+    fill(
+        row, fields, [&] { return answer.text(column++); },
+        [&](const AnyField& field) { return answer.number(column++, field); });
 }
 
 void unpackFields(Spool& spool, std::span<const int> fields, Row& row) {
-    const std::vector<AnyField>& declared = row.table().fields();
-    std::vector<Value>& values = RowAccess::values(row);
-    for (const int index : fields) {
-        if (isText(declared[index].kind)) {
-            std::get_if<std::string>(&values[index])->assign(spool.takeText());
-        } else {
-            setValue(values[index], declared[index], spool.takeNumber());
-        }
-    }
+    fill(
+        row, fields, [&] { return spool.takeText(); }, [&](const AnyField&) { return spool.takeNumber(); });
 }
 
 }  // namespace storage
