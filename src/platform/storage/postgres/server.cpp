@@ -186,11 +186,7 @@ bool Server::next(const Reader& reader) {
     }
     // The end of the answer, or what went wrong; nothing follows but the end.
     open_.reset();
-    Result last = std::move(result);
-    while (Result more{PQgetResult(connection())}) {
-        if (!last || succeeded(last.get())) last = std::move(more);
-    }
-    check(last);
+    readAnswer({}, std::move(result));
     return false;
 }
 
@@ -223,10 +219,11 @@ void Server::send(const Statement& statement, bool rowByRow) {
     if (rowByRow) PQsetSingleRowMode(connection());
 }
 
-std::int64_t Server::readAnswer(const Reader& reader) {
+std::int64_t Server::readAnswer(const Reader& reader, Result taken) {
     Result last;
     std::exception_ptr readerFailure;
-    while (Result result{PQgetResult(connection())}) {
+    for (Result result = taken ? std::move(taken) : Result{PQgetResult(connection())}; result;
+         result = Result{PQgetResult(connection())}) {
         try {
             const int rows = reader && !readerFailure ? PQntuples(result.get()) : 0;
             for (int row = 0; row < rows; ++row) reader(ServerAnswer(result.get(), row));

@@ -64,8 +64,9 @@ private:
 
     pg_conn* connection() const;
     void send(const Statement& statement, bool rowByRow);
-    /// Reads the answer to its end whatever happens, or the connection would be out of step.
-    std::int64_t readAnswer(const Reader& reader);
+    /// Reads the answer to its end whatever happens, or the connection would be out of step; from `taken` on when its
+    /// first result has been taken already.
+    std::int64_t readAnswer(const Reader& reader, Result taken = {});
     /// Before anything else is sent.
     void handOverOpen();
     void check(const Result& result);
