@@ -145,6 +145,8 @@ std::string answer(std::string_view question, std::string_view button, bool reme
 void pick(std::string_view item);
 /// Answers the file dialog on top; an empty path cancels it.
 void chooseFile(const std::string& path);
+/// Cancels the print dialog on top and answers the file that its printer is set to write: empty for none.
+std::string cancelPrinting();
 
 /// Picks from the main window's menu: the menu, any submenus, then the caption.
 void mainMenu(const Texts& path);

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "platform/values/text.h"
 #include "support/driver/input.h"
@@ -171,6 +173,17 @@ void chooseFile(const std::string& path) {
         static_cast<QDialog*>(dialog)->accept();
     });
     if (dialog && dialog->isVisible()) fail("The file dialog did not take " + inQuotes(path) + ".");
+}
+
+std::string cancelPrinting() {
+    logStep("cancel printing");
+    settle();
+    // The framework runs it without counting it among its boxes.
+    const QPointer dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) fail("No print dialog is open.");
+    const std::string file = qt::fromQt(dialog->printer()->outputFileName());
+    perform([dialog] { dialog->reject(); });
+    return file;
 }
 
 }  // namespace sp::test
