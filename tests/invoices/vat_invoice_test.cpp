@@ -4,6 +4,7 @@
 #include "data/register_tables.h"
 #include "data/sections.h"
 #include "invoice_test.h"
+#include "suite/printing/document_printouts.h"
 #include "support/mail_server.h"
 #include "support/printouts.h"
 
@@ -276,6 +277,20 @@ TEST_F(VatInvoice, APreviewShowsWhatIsStoredAndWritesNothing) {
     opened(EntryMode::Edit, key);
     EXPECT_EQ(firm.header(key)[WARTOSC_F], 123);
     EXPECT_EQ(firm.header(key)[WARTOSC_Z], 7);
+}
+
+TEST_F(VatInvoice, PrintingToAFileProposesThePdfsNameInTheHomeFolder) {
+    changeSettings([](Settings& all) { all.SpiDrukUstawieniaBiezace.DoNazwyPDFDodajRokMiesiac = true; });
+    const DocumentKey key = firm.document("FA").line("MONTAZ", 1, 100);
+    ASSERT_EQ(firm.header(key)[FAKTURA], "1/2025");
+
+    opened(EntryMode::Preview, key).press("Drukuj");
+    window("Podgląd wydruku").press("Drukuj");
+    const std::filesystem::path proposed = cancelPrinting();
+    EXPECT_TRUE(std::filesystem::is_directory(proposed.parent_path()));
+    EXPECT_EQ(proposed, std::filesystem::path(std::getenv("HOME")) /
+                            printing::invoicePrintout(printing::StoredDocument(key)).pdfName());
+    window("Podgląd wydruku").press("Zamknij");
 }
 
 TEST_F(VatInvoice, TheWindowFollowsTheHeaderEditorIntoAnotherMonth) {

@@ -100,7 +100,7 @@ struct Printout {
     /// Without the extension; by default the title.
     std::string fileName;
 
-    /// A name that any file system takes, ending in ".pdf".
+    /// A name that any file system takes, ending in ".pdf": what saving a PDF and printing to a file propose.
     std::string pdfName() const;
 };
 

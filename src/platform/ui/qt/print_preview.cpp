@@ -1,6 +1,7 @@
 // The preview of a printout, from which it is printed or saved.
 
 #include <QAbstractScrollArea>
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -147,6 +148,12 @@ private:
         printer.setPageSize(pages_->layout.pageSize());
         printer.setPageOrientation(pages_->layout.orientation());
         printer.setCopyCount(std::max(1, printout_.copies));
+        // Without a printer it prints to a file, and the dialog would propose one named after the title, whose "/"
+        // ("Faktura VAT 1/2025") stands for a folder that is not there. A printer stays chosen: a name ending in
+        // ".pdf" would turn it to a file.
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            printer.setOutputFileName(QDir(QDir::homePath()).filePath(qt::toQt(printout_.pdfName())));
+        }
         {
             QPrintDialog dialog(&printer, impl().frame);
             dialog.setMinMax(1, pages_->count());
