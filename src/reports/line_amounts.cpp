@@ -6,6 +6,10 @@
 
 namespace sp {
 
+Condition otherThan(const std::optional<GoodsKey>& goods) {
+    return goods ? !goods->matches() : Condition();
+}
+
 Decimal discountedPrice(Decimal price, Decimal discount) {
     return zaokraglij(discount.isZero() ? price : price * (100 - discount) / 100, settings().SpichrzIMPP);
 }

@@ -11,6 +11,9 @@ inline constexpr SymbolGroup reportedSales{"WZ", "FA", "KWZ", "KFA"};
 /// What was bought from suppliers and farmers.
 inline constexpr SymbolGroup reportedPurchases{"PZ", "KPZ", "RR", "KRR"};
 
+/// Lines of any item but this one; every line when there is none.
+Condition otherThan(const std::optional<GoodsKey>& goods);
+
 /// A quantity at a unit price after discount: in the document's currency, net or gross as the document is.
 struct LineAmount {
     Decimal quantity;

@@ -112,10 +112,6 @@ StatementRows historyRows(const Rules& rules, const ReportSubject& subject, cons
     return sortedBy(std::move(rows), &StatementRow::date);
 }
 
-Condition otherThan(const std::optional<GoodsKey>& goods) {
-    return goods ? !goods->matches() : Condition();
-}
-
 std::optional<Decimal> percentOf(Decimal part, Decimal whole) {
     return whole.isZero() ? std::nullopt : std::optional(100 * part / whole);
 }
