@@ -24,7 +24,8 @@ Decimal capped(Decimal share) {
 
 }  // namespace
 
-std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& period) {
+std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& period,
+                                const std::optional<GoodsKey>& advance) {
     const Pairing pairing{symbols::salesCorrections, obrotyt::RABAT};
     // An item is named as on its line entered last.
     struct Sold {
@@ -38,7 +39,7 @@ std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& peri
         from(obrotyd::table).where(period.covers(obrotyd::DATA_DOK) && oneOf(obrotyd::SYMBOL, reportedSales));
     // Sums need no order; that of dates tells the storage to find the period's headers through their order.
     walkDocuments(
-        sales.orderBy({obrotyd::DATA_DOK}), line::SPICHRZ == warehouse,
+        sales.orderBy({obrotyd::DATA_DOK}), line::SPICHRZ == warehouse && otherThan(advance),
         "Trwa generowanie raportu klasyfikacji ABC sprzedaży",
         [&](const SharedHeader& header, const Row& line) {
             const auto [place, added] = placeOf.try_emplace(line[line::INDEX], sold.size());

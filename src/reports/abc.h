@@ -2,6 +2,7 @@
 
 // The ABC classification of sales.
 
+#include "data/keys.h"
 #include "reports/period.h"
 
 namespace sp {
@@ -19,8 +20,9 @@ struct AbcRow {
     std::string letter;
 };
 
-/// Unranked, in order of index.
-std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& period);
+/// Unranked, in order of index. Lines of the advance item, if the firm has one, are no sales.
+std::vector<AbcRow> salesByItem(const std::string& warehouse, const Period& period,
+                                const std::optional<GoodsKey>& advance);
 
 /// Ranks the rows by value. Class A takes items until it holds 75% of the total, class B until it holds 20% of its own.
 std::vector<AbcRow> classified(std::vector<AbcRow> rows);

@@ -2,6 +2,7 @@
 
 #include "core/default_warehouse.h"
 #include "data/settings.h"
+#include "goods/special_goods.h"
 #include "reports/abc_views.h"
 #include "reports/cells.h"
 
@@ -72,7 +73,9 @@ void RaportABC::rozpocznij() {
 
 void RaportABC::przygotuj(const Period& period) {
     const std::string warehouse = settings().cDomyslnySpichrz;
-    showRows(classified(salesByItem(warehouse, period)));
+    // Only read: the classification asks nothing, and a firm without the service has no advance to leave out.
+    const auto advance = PlanTowarowSpecjalnych::pobierz(PlanTowarowSpecjalnych::zaliczka, false);
+    showRows(classified(salesByItem(warehouse, period, advance)));
     scope_ = defaultWarehouseInWords() + " z okresu " + period.inWords();
     setTitle("Klasyfikacja ABC sprzedaży [" + scope_ + "]");
 }

@@ -93,8 +93,7 @@ TEST_F(Statements, AbcRanksTheDefaultWarehouseAndSumsItsClasses) {
     firm.document("WZ").line({"02", "PIASEK"}, 1, 999);
     auto abc = openWindow("RaportABC");
     EXPECT_EQ(abc.title(), "Klasyfikacja ABC sprzedaży [Spichrz 01 Główny z okresu od 01.01.2025 do 18.03.2025]");
-    EXPECT_EQ(rowsOf(abc, {"Indeks", "Wartość sprzedaży"}),
-              (Texts{"DESKA|72,00", "KLEJ|20,00", "MONTAŻ|19,96", "ZALICZKA|-50,00"}));
+    EXPECT_EQ(rowsOf(abc, {"Indeks", "Wartość sprzedaży"}), (Texts{"DESKA|72,00", "KLEJ|20,00", "MONTAŻ|19,96"}));
 
     abc.key(Key::F2);
     top().type("Od", "19.03.2025").press("OK");
@@ -115,6 +114,24 @@ TEST_F(Statements, AbcRanksTheDefaultWarehouseAndSumsItsClasses) {
     top().grid().select("Spichrz", "02").activate();
     top().key(Key::F2);
     EXPECT_EQ(abc.grid().column("Indeks"), Texts{"PIASEK"});
+}
+
+TEST_F(Statements, AbcLeavesTheDeductedAdvanceOutOfTheGoodsSold) {
+    auto abc = openWindow("RaportABC");
+    const auto march = [&] {
+        abc.key(Key::F2);
+        top().type("Od", "01.03.2025").type("Do", "31.03.2025").press("OK");
+        return rowsOf(abc, {"Indeks", "Wartość sprzedaży", "Udział skumulowany"});
+    };
+    EXPECT_EQ(march(), (Texts{"DESKA|72,00|64,31%", "KLEJ|20,00|82,17%", "MONTAŻ|19,96|100,00%"}));
+
+    // Only the bound service is the advance: the same index elsewhere, or no service at all, leaves the line in.
+    firm.service({"02", "ZALICZKA"});
+    for (const GoodsKey& bound : {GoodsKey("02", "ZALICZKA"), GoodsKey()}) {
+        SCOPED_TRACE(bound.warehouse);
+        updateAll(from(towars::table), [&](Row& binding) { bound.writeTo(binding); });
+        EXPECT_THAT(march(), Contains("ZALICZKA|-50,00|99,99%"));
+    }
 }
 
 TEST_F(Statements, AbcNamesAnItemAsOnItsLineEnteredLast) {

@@ -55,7 +55,7 @@ TEST_F(WorkedFirm, PurchasesLeaveTheFarmerOut) {
 
 TEST_F(WorkedFirm, AbcValuesTheCorrectionsAtTheirNetPrices) {
     EXPECT_EQ(rowsOf(openWindow("RaportABC"), {"Indeks", "Wartość sprzedaży", "Klasa"}),
-              (Texts{"DESKA|96,00|A", "KLEJ|34,40|B", "MONTAŻ|19,96|C", "ZALICZKA|-50,00|C"}));
+              (Texts{"DESKA|96,00|A", "KLEJ|34,40|A", "MONTAŻ|19,96|B"}));
 }
 
 TEST_F(WorkedFirm, TurnoverOfAnItemCountsTheFarmerAndProduction) {
