@@ -92,17 +92,21 @@ ImportedLine readLine(const IniFile& file, const std::string& section) {
     return line;
 }
 
+std::string refusal(const std::string& path, std::string_view section, std::string_view reason) {
+    return "Plik " + path + ", sekcja [" + std::string(section) + "]: " + std::string(reason) +
+           " Niczego nie zaimportowano.";
+}
+
 [[noreturn]] void refuse(const std::string& path, std::string_view section, std::string_view reason) {
-    throw Failure("Plik " + path + ", sekcja [" + std::string(section) + "]: " + std::string(reason) +
-                  " Niczego nie zaimportowano.");
+    throw Failure(refusal(path, section, reason));
 }
 
 /// Values that no window takes refuse the whole file, before anything is stored.
-void refuseWhatNoWindowTakes(const std::string& path, const InvoiceFile& invoice) {
-    const ImportedHeader& header = invoice.header;
-    // At the rate 0 the amounts in a foreign currency would count as złoty.
-    if (Waluta::obca(header.currency) && header.rate && header.rate->isZero())
-        refuse(path, headerSection, "Kurs waluty " + header.currency + " nie może wynosić 0.");
+void refuseWhatNoWindowTakes(const InvoiceFile& invoice) {
+    const std::string& path = invoice.path;
+    if (const std::optional<Decimal> rate = invoice.header.rate) {
+        if (const std::optional<std::string> refused = invoice.refusedRate(*rate)) throw Failure(*refused);
+    }
     for (const ImportedLine& line : invoice.lines) {
         if (line.quantity && *line.quantity < 0) refuse(path, line.section, "Ilość nie może być ujemna.");
         if (line.discount && !discountAllowed(*line.discount)) refuse(path, line.section, discountAboveWhole);
@@ -111,13 +115,19 @@ void refuseWhatNoWindowTakes(const std::string& path, const InvoiceFile& invoice
 
 }  // namespace
 
+std::optional<std::string> InvoiceFile::refusedRate(Decimal rate) const {
+    // At the rate 0 the amounts in a foreign currency would count as złoty.
+    if (Waluta::krajowa(header.currency) || !rate.isZero()) return std::nullopt;
+    return refusal(path, headerSection, "Kurs waluty " + header.currency + " nie może wynosić 0.");
+}
+
 InvoiceFile InvoiceFile::read(const std::string& path) {
     IniFile file;
     if (!file.load(path)) throw Failure("Nie można odczytać pliku " + path + ".");
     if (file.keys(headerSection).empty())
         throw Failure("Plik " + path + " nie zawiera sekcji [FAKTURA]. Niczego nie zaimportowano.");
 
-    InvoiceFile invoice{.header = readHeader(file)};
+    InvoiceFile invoice{.path = path, .header = readHeader(file)};
     for (const std::string& section : file.sections()) {
         if (text::upper(section).starts_with(linePrefix)) invoice.unreached.push_back(text::upper(section));
     }
@@ -128,7 +138,7 @@ InvoiceFile InvoiceFile::read(const std::string& path) {
         invoice.lines.push_back(std::move(line));
         std::erase(invoice.unreached, section);
     }
-    refuseWhatNoWindowTakes(path, invoice);
+    refuseWhatNoWindowTakes(invoice);
     return invoice;
 }
 

@@ -49,6 +49,11 @@ bool FakturowanieUslug::importowanie(const InvoiceFile& file) {
     if (!NaglowekAktywny() || Korekta()) return niepowodzenie("Nie można w tej chwili importować danych do faktury.");
 
     importHeader(file.header);
+    // The file's own rate, or without one the rate that the window fetched for its dates.
+    if (const std::optional<std::string> refused = file.refusedRate(kurs_.pobierzDana())) {
+        destroy();
+        return niepowodzenie(*refused);
+    }
     std::vector<std::string> faults = file.header.faults;
     if (!kontrahent_.brakWartosci() && kontrahent_.rekord().id() == 0)
         faults.push_back("Nie ma kontrahenta \"" + nazwaKontrahenta() + "\".");

@@ -80,11 +80,15 @@ TEST_F(InvoiceImport, ABadFileOrHeaderStoresNothing) {
 }
 
 TEST_F(InvoiceImport, WhatNoWindowTakesRefusesTheWholeFile) {
+    firm.exchangeRate("USD", {2025, 3, 14}, 4.3_d);
     const std::string goodLine = line("01", "MONTAZ", "ILOŚĆ=2");
     const std::pair<std::string, std::string> cases[] = {
         {plainHeader + goodLine + line("02", "DOWOZ", "ILOŚĆ=-1"), "[POZYCJA02]: Ilość nie może być ujemna."},
         {plainHeader + line("01", "MONTAZ", "RABAT=150"), "[POZYCJA01]: Rabat nie może przekraczać 100%."},
         {plainHeader + "WALUTA=EUR\nKURS=0\n" + goodLine, "[FAKTURA]: Kurs waluty EUR nie może wynosić 0."},
+        // Without a rate of its own, the file goes at that of the newest table before its date: none here.
+        {plainHeader + "DATA_FAKTURY=14.03.2025\nWALUTA=USD\n" + goodLine,
+         "[FAKTURA]: Kurs waluty USD nie może wynosić 0."},
     };
     for (const auto& [bytes, reason] : cases) {
         importFile(bytes);
@@ -97,6 +101,10 @@ TEST_F(InvoiceImport, WhatNoWindowTakesRefusesTheWholeFile) {
     importFile(plainHeader + "WALUTA=PLN\nKURS=0\n" + line("01", "MONTAZ", "RABAT=100") +
                line("02", "DOWOZ", "RABAT=-10\nILOŚĆ=10"));
     EXPECT_EQ(newest("FA")[WARTOSC_D], 190.30_d);
+
+    // So is a foreign currency once a table precedes the invoice's date.
+    importFile(plainHeader + "DATA_FAKTURY=17.03.2025\nWALUTA=USD\n" + goodLine);
+    EXPECT_EQ(newest("FA")[KURS], 4.3_d);
 }
 
 }  // namespace
