@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/document_tables.h"
 #include "numbering/numbering.h"
 #include "platform/files/ini_file.h"
 #include "platform/values/failure.h"
@@ -107,6 +108,8 @@ void refuseWhatNoWindowTakes(const InvoiceFile& invoice) {
     if (const std::optional<Decimal> rate = invoice.header.rate) {
         if (const std::optional<std::string> refused = invoice.refusedRate(*rate)) throw Failure(*refused);
     }
+    // The amount paid is stored after the lines: too late to refuse it then.
+    if (!fits(obrotyd::WARTOSC_Z, invoice.header.paid)) refuse(path, headerSection, "Kwota zapłaty jest zbyt duża.");
     for (const ImportedLine& line : invoice.lines) {
         if (line.quantity && *line.quantity < 0) refuse(path, line.section, "Ilość nie może być ujemna.");
         if (line.discount && !discountAllowed(*line.discount)) refuse(path, line.section, discountAboveWhole);

@@ -89,6 +89,7 @@ TEST_F(InvoiceImport, WhatNoWindowTakesRefusesTheWholeFile) {
         // Without a rate of its own, the file goes at that of the newest table before its date: none here.
         {plainHeader + "DATA_FAKTURY=14.03.2025\nWALUTA=USD\n" + goodLine,
          "[FAKTURA]: Kurs waluty USD nie może wynosić 0."},
+        {plainHeader + "ZAPŁACONO=999999999999999\n" + goodLine, "[FAKTURA]: Kwota zapłaty jest zbyt duża."},
     };
     for (const auto& [bytes, reason] : cases) {
         importFile(bytes);

@@ -3,6 +3,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "platform/storage/engine/cell.h"
+
 namespace sp {
 
 struct Table::Data {
@@ -38,6 +40,11 @@ Table::Table(Declaration declaration) : data_(new Data{std::move(declaration)}) 
 }
 
 Table::~Table() = default;
+
+bool fits(const Field<Decimal>& field, Decimal value) {
+    const std::optional<storage::Cell> cell = storage::toCell(field, value);
+    return cell && storage::fitsWidth(field, *cell);
+}
 
 std::string_view Table::name() const {
     return data_->declaration.name;

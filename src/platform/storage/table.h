@@ -53,6 +53,9 @@ constexpr Field<int> intField(std::string_view name, int width) {
 constexpr Field<Decimal> decimalField(std::string_view name, int width, int decimals) {
     return {name, AnyField::Kind::Decimal, width, decimals};
 }
+/// Whether a write keeps the amount whole: within the field's width once rounded to its decimals. Writing one that does
+/// not fit throws.
+bool fits(const Field<Decimal>& field, Decimal value);
 constexpr Field<Date> dateField(std::string_view name) {
     return {name, AnyField::Kind::Date, 8, 0};
 }

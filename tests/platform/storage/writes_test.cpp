@@ -48,6 +48,13 @@ TEST_F(Writes, WhatAFieldCannotHoldIsRefused) {
     }
     EXPECT_EQ(from(items).count(), 1);
     EXPECT_TRUE(reread(stored)->differences(stored).empty());
+
+    // The same rule answers beforehand.
+    EXPECT_TRUE(fits(LIMIT, 999999.994_d));
+    EXPECT_TRUE(fits(LIMIT, -99999.99_d));
+    EXPECT_FALSE(fits(LIMIT, 999999.995_d));
+    EXPECT_FALSE(fits(LIMIT, -100000));
+    EXPECT_FALSE(fits(STAN, 1000000000000000000000000.0_d));
 }
 
 TEST_F(Writes, OrderOfEntryOutlivesUpdatesAndDeletesAndNumbersAreNotReused) {

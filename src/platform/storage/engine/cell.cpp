@@ -11,16 +11,6 @@
 namespace sp::storage {
 namespace {
 
-bool fitsWidth(const AnyField& field, const Cell& cell) {
-    switch (field.kind) {
-        case Kind::Text: return std::ssize(cell.text) <= field.width || text::length(cell.text) <= field.width;
-        case Kind::Integer:
-        case Kind::Decimal: return std::ssize(formatUnits(cell.number, field.decimals)) <= field.width;
-        case Kind::Date: return cell.number >= 0 && cell.number <= 99991231;
-        default: return true;
-    }
-}
-
 std::string shown(const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return '"' + *text + '"';
     if (const auto* number = std::get_if<Decimal>(&value)) return number->toString(',');
@@ -38,6 +28,16 @@ void put(Value& value, Type given) {
 }
 
 }  // namespace
+
+bool fitsWidth(const AnyField& field, const Cell& cell) {
+    switch (field.kind) {
+        case Kind::Text: return std::ssize(cell.text) <= field.width || text::length(cell.text) <= field.width;
+        case Kind::Integer:
+        case Kind::Decimal: return std::ssize(formatUnits(cell.number, field.decimals)) <= field.width;
+        case Kind::Date: return cell.number >= 0 && cell.number <= 99991231;
+        default: return true;
+    }
+}
 
 Value blankValue(Kind kind) {
     switch (kind) {

@@ -47,6 +47,8 @@ inline Cell textCell(std::string_view text) {
 Value blankValue(Kind kind);
 /// Nothing for a decimal too large to be counted in the field's units.
 std::optional<Cell> toCell(const AnyField& field, const Value& value);
+/// Whether the cell keeps within the field's declared width.
+bool fitsWidth(const AnyField& field, const Cell& cell);
 /// For every kind but texts.
 Value toValue(const AnyField& field, std::int64_t number);
 /// The same put into `value`, in place when it holds that type already, as a row read again and again does.
