@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/currency_tables.h"
 #include "data/document_tables.h"
 #include "numbering/numbering.h"
 #include "platform/files/ini_file.h"
@@ -105,6 +106,10 @@ std::string refusal(const std::string& path, std::string_view section, std::stri
 /// Values that no window takes refuse the whole file, before anything is stored.
 void refuseWhatNoWindowTakes(const InvoiceFile& invoice) {
     const std::string& path = invoice.path;
+    const std::string& currency = invoice.header.currency;
+    // The currency field takes only a currency of the register, which its rates are kept for.
+    if (Waluta::obca(currency) && !from(waluty::table).where(waluty::WALUTA == currency).exists())
+        refuse(path, headerSection, "Waluty " + text::left(currency, 40) + " nie ma w kartotece walut.");
     if (const std::optional<Decimal> rate = invoice.header.rate) {
         if (const std::optional<std::string> refused = invoice.refusedRate(*rate)) throw Failure(*refused);
     }

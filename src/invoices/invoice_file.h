@@ -39,9 +39,9 @@ struct ImportedLine {
 
 struct InvoiceFile {
     /// Throws `Failure` for a file that cannot be read or has no header section, and for one that holds what no window
-    /// takes: a foreign currency at the rate 0, an amount paid too large to be stored, a line with a quantity below 0
-    /// or a discount above 100%. A file without a rate is refused only once the window has fetched one, through
-    /// `refusedRate`.
+    /// takes: a foreign currency that is not in the register or goes at the rate 0, an amount paid too large to be
+    /// stored, a line with a quantity below 0 or a discount above 100%. A file without a rate is refused only once the
+    /// window has fetched one, through `refusedRate`.
     static InvoiceFile read(const std::string& path);
 
     /// The refusal of the whole file when its foreign currency would go at this rate, its own or the one that the

@@ -13,6 +13,8 @@ using testing::IsEmpty;
 
 class InvoiceImport : public InvoiceTest {
 protected:
+    InvoiceImport() { firm.currency("EUR"); }
+
     static void importFile(const std::string& bytes) {
         const std::string path = KatalogKorzenia() + "faktura.ini";
         writeFile(path, bytes);
@@ -86,6 +88,7 @@ TEST_F(InvoiceImport, WhatNoWindowTakesRefusesTheWholeFile) {
         {plainHeader + goodLine + line("02", "DOWOZ", "ILOŚĆ=-1"), "[POZYCJA02]: Ilość nie może być ujemna."},
         {plainHeader + line("01", "MONTAZ", "RABAT=150"), "[POZYCJA01]: Rabat nie może przekraczać 100%."},
         {plainHeader + "WALUTA=EUR\nKURS=0\n" + goodLine, "[FAKTURA]: Kurs waluty EUR nie może wynosić 0."},
+        {plainHeader + "WALUTA=XYZ\nKURS=2\n" + goodLine, "[FAKTURA]: Waluty XYZ nie ma w kartotece walut."},
         // Without a rate of its own, the file goes at that of the newest table before its date: none here.
         {plainHeader + "DATA_FAKTURY=14.03.2025\nWALUTA=USD\n" + goodLine,
          "[FAKTURA]: Kurs waluty USD nie może wynosić 0."},

@@ -400,8 +400,12 @@ DocumentBuilder Firm::correction(const DocumentKey& corrected) {
     return built;
 }
 
+void Firm::currency(const std::string& code) {
+    findOrAdd(waluty::table, waluty::WALUTA == code, [&](Row& row) { row[waluty::WALUTA] = code; });
+}
+
 void Firm::exchangeRate(const std::string& currency, Date date, Decimal rate) {
-    findOrAdd(waluty::table, waluty::WALUTA == currency, [&](Row& row) { row[waluty::WALUTA] = currency; });
+    this->currency(currency);
     Row added(kursy::table);
     added[kursy::WALUTA] = currency;
     added[kursy::TABELA_D] = date;

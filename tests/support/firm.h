@@ -179,6 +179,9 @@ public:
     DocumentBuilder document(const Symbol& symbol, const std::string& customer = "ALFA");
     /// Dated today, with a copy of every line and nothing changed yet.
     DocumentBuilder correction(const DocumentKey& corrected);
+    /// In the register of currencies.
+    void currency(const std::string& code);
+    /// Registers the currency too.
     void exchangeRate(const std::string& currency, Date date, Decimal rate);
 
     Row goodsRow(const Item& item) const { return requireGoods(item); }
