@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/currency_tables.h"
 #include "data/document_tables.h"
 #include "numbering/numbering.h"
 #include "platform/files/ini_file.h"
@@ -106,13 +105,6 @@ std::string refusal(const std::string& path, std::string_view section, std::stri
 /// Values that no window takes refuse the whole file, before anything is stored.
 void refuseWhatNoWindowTakes(const InvoiceFile& invoice) {
     const std::string& path = invoice.path;
-    const std::string& currency = invoice.header.currency;
-    // The currency field takes only a currency of the register, which its rates are kept for.
-    if (Waluta::obca(currency) && !from(waluty::table).where(waluty::WALUTA == currency).exists())
-        refuse(path, headerSection, "Waluty " + text::left(currency, 40) + " nie ma w kartotece walut.");
-    if (const std::optional<Decimal> rate = invoice.header.rate) {
-        if (const std::optional<std::string> refused = invoice.refusedRate(*rate)) throw Failure(*refused);
-    }
     // The amount paid is stored after the lines: too late to refuse it then.
     if (!fits(obrotyd::WARTOSC_Z, invoice.header.paid)) refuse(path, headerSection, "Kwota zapłaty jest zbyt duża.");
     for (const ImportedLine& line : invoice.lines) {
@@ -123,10 +115,15 @@ void refuseWhatNoWindowTakes(const InvoiceFile& invoice) {
 
 }  // namespace
 
-std::optional<std::string> InvoiceFile::refusedRate(Decimal rate) const {
+std::optional<std::string> InvoiceFile::refusedCurrency(bool registered, Decimal rate) const {
+    const std::string& currency = header.currency;
+    if (Waluta::krajowa(currency)) return std::nullopt;
+    // The currency field takes only a currency of the register, which its rates are kept for.
+    if (!registered)
+        return refusal(path, headerSection, "Waluty " + text::left(currency, 40) + " nie ma w kartotece walut.");
     // At the rate 0 the amounts in a foreign currency would count as złoty.
-    if (Waluta::krajowa(header.currency) || !rate.isZero()) return std::nullopt;
-    return refusal(path, headerSection, "Kurs waluty " + header.currency + " nie może wynosić 0.");
+    if (rate.isZero()) return refusal(path, headerSection, "Kurs waluty " + currency + " nie może wynosić 0.");
+    return std::nullopt;
 }
 
 InvoiceFile InvoiceFile::read(const std::string& path) {

@@ -39,14 +39,13 @@ struct ImportedLine {
 
 struct InvoiceFile {
     /// Throws `Failure` for a file that cannot be read or has no header section, and for one that holds what no window
-    /// takes: a foreign currency that is not in the register or goes at the rate 0, an amount paid too large to be
-    /// stored, a line with a quantity below 0 or a discount above 100%. A file without a rate is refused only once the
-    /// window has fetched one, through `refusedRate`.
+    /// takes: an amount paid too large to be stored, a line with a quantity below 0 or a discount above 100%. Its
+    /// currency is checked once a window holds it, through `refusedCurrency`.
     static InvoiceFile read(const std::string& path);
 
-    /// The refusal of the whole file when its foreign currency would go at this rate, its own or the one that the
-    /// window fetched for it; nothing when the rate will do.
-    std::optional<std::string> refusedRate(Decimal rate) const;
+    /// The refusal of the whole file for a foreign currency that the register does not hold, or that would go at this
+    /// rate: the file's own, or without one the rate that the window fetched for its dates. Nothing when both will do.
+    std::optional<std::string> refusedCurrency(bool registered, Decimal rate) const;
 
     std::string path;
     ImportedHeader header;

@@ -49,17 +49,16 @@ bool FakturowanieUslug::importowanie(const InvoiceFile& file) {
     if (!NaglowekAktywny() || Korekta()) return niepowodzenie("Nie można w tej chwili importować danych do faktury.");
 
     importHeader(file.header);
-    // The file's own rate, or without one the rate that the window fetched for its dates.
-    if (const std::optional<std::string> refused = file.refusedRate(kurs_.pobierzDana())) {
-        destroy();
-        return niepowodzenie(*refused);
-    }
     std::vector<std::string> faults = file.header.faults;
     if (!kontrahent_.brakWartosci() && kontrahent_.rekord().id() == 0)
         faults.push_back("Nie ma kontrahenta \"" + nazwaKontrahenta() + "\".");
     if (!faults.empty()) {
         report("Nie zaimportowano żadnej pozycji, ponieważ sekcja [FAKTURA] zawiera błędy:", faults);
         return false;
+    }
+    if (const auto refused = file.refusedCurrency(waluta_.rekord().id() != 0, kurs_.pobierzDana())) {
+        destroy();
+        return niepowodzenie(*refused);
     }
     if (!moznaDodacTowar()) return false;
 

@@ -71,6 +71,8 @@ TEST_F(InvoiceImport, ABadFileOrHeaderStoresNothing) {
         {plainHeader, "nie zawiera żadnej pozycji"},
         {plainHeader + "DATA_FAKTURY=31.02.2025\n" + oneLine, "DATA_FAKTURY=31.02.2025"},
         {plainHeader + "NUMER=12a\n" + oneLine, "NUMER=12a"},
+        // A rate that cannot be read is named, though the currency has no table to fetch one from.
+        {plainHeader + "WALUTA=EUR\nKURS=4,3x\n" + oneLine, "KURS=4,3x"},
         {"[FAKTURA]\nKONTRAHENT=NIKT\n" + oneLine, "Nie ma kontrahenta"},
         {"[FAKTURA]\nNUMER=Pierwszy wolny\n" + oneLine, "pole kontrahenta"},
     };
