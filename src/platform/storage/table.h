@@ -53,15 +53,16 @@ constexpr Field<int> intField(std::string_view name, int width) {
 constexpr Field<Decimal> decimalField(std::string_view name, int width, int decimals) {
     return {name, AnyField::Kind::Decimal, width, decimals};
 }
-/// Whether a write keeps the amount whole: within the field's width once rounded to its decimals. Writing one that does
-/// not fit throws.
-bool fits(const Field<Decimal>& field, Decimal value);
 constexpr Field<Date> dateField(std::string_view name) {
     return {name, AnyField::Kind::Date, 8, 0};
 }
 constexpr Field<bool> boolField(std::string_view name) {
     return {name, AnyField::Kind::Logical, 1, 0};
 }
+
+/// Whether a write keeps the amount whole: within the field's width once rounded to its decimals. Writing one that does
+/// not fit throws.
+bool fits(const Field<Decimal>& field, Decimal value);
 
 /// A named order of a table, backed by an index on both storages. Ties stay in order of entry.
 struct Order {
