@@ -4,7 +4,6 @@
 #include "data/register_tables.h"
 #include "data/sections.h"
 #include "invoice_test.h"
-#include "suite/printing/document_printouts.h"
 #include "support/mail_server.h"
 #include "support/printouts.h"
 
@@ -288,8 +287,7 @@ TEST_F(VatInvoice, PrintingToAFileProposesThePdfsNameInTheHomeFolder) {
     window("Podgląd wydruku").press("Drukuj");
     const std::filesystem::path proposed = cancelPrinting();
     EXPECT_TRUE(std::filesystem::is_directory(proposed.parent_path()));
-    EXPECT_EQ(proposed, std::filesystem::path(std::getenv("HOME")) /
-                            printing::invoicePrintout(printing::StoredDocument(key)).pdfName());
+    EXPECT_EQ(proposed, std::filesystem::path(std::getenv("HOME")) / "Faktura_VAT_1_2025_2025-03.pdf");
     window("Podgląd wydruku").press("Zamknij");
 }
 

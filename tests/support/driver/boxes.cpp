@@ -183,6 +183,7 @@ std::string cancelPrinting() {
     if (!dialog) fail("No print dialog is open.");
     const std::string file = qt::fromQt(dialog->printer()->outputFileName());
     perform([dialog] { dialog->reject(); });
+    if (dialog && dialog->isVisible()) fail("The print dialog did not close.");
     return file;
 }
 

@@ -130,6 +130,8 @@ int runScenario(int& argc, char** argv, const std::function<int()>& scenario) {
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
         qputenv(folder, home.path().toUtf8());
     }
+    // No printer of the machine's: printing goes to a file, as on a machine without one.
+    qputenv("CUPS_SERVER", home.filePath("cups.sock").toUtf8());
     QFile screens(home.filePath("screens.json"));
     if (screens.open(QIODevice::WriteOnly)) {
         screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1366, "height": 768,)"
