@@ -9,13 +9,13 @@
 #include "entry/header_editor.h"
 #include "entry/line_insertion.h"
 #include "entry/removal_check.h"
-#include "entry/stock_transaction.h"
 #include "goods/special_goods.h"
 #include "lines/line_editor.h"
 #include "lines/line_removal.h"
 #include "lines/pickers.h"
 #include "navigation/documents.h"
 #include "platform/values/text.h"
+#include "stock/stock_transaction.h"
 #include "suite/business/document_values.h"
 
 namespace sp {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/stock_arithmetic.h"
 #include "lines/line_rules.h"
+#include "stock/stock_arithmetic.h"
 
 namespace sp {
 

@@ -1,9 +1,9 @@
 #include "lines/line_removal.h"
 
 #include "data/lookups.h"
-#include "entry/stock_transaction.h"
 #include "lines/line_storage.h"
 #include "platform/ui/dialogs.h"
+#include "stock/stock_transaction.h"
 #include "suite/business/document_values.h"
 
 namespace sp {

@@ -6,8 +6,8 @@
 #include "data/document_tables.h"
 #include "data/goods_tables.h"
 #include "data/settings.h"
-#include "entry/stock_arithmetic.h"
 #include "platform/values/text.h"
+#include "stock/stock_arithmetic.h"
 #include "suite/business/currency.h"
 
 namespace sp {

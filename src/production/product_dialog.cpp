@@ -6,10 +6,10 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
-#include "entry/stock_transaction.h"
 #include "platform/ui/dialogs.h"
 #include "platform/values/text.h"
 #include "production/product_lines.h"
+#include "stock/stock_transaction.h"
 #include "suite/business/prices.h"
 
 namespace sp {

@@ -9,9 +9,9 @@
 #include "data/production_tables.h"
 #include "data/settings.h"
 #include "entry/line_insertion.h"
-#include "entry/stock_transaction.h"
 #include "platform/ui/dialogs.h"
 #include "production/norms.h"
+#include "stock/stock_transaction.h"
 #include "suite/business/prices.h"
 #include "suite/business/stock.h"
 

@@ -1,4 +1,4 @@
-#include "entry/stock_arithmetic.h"
+#include "stock/stock_arithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "entry/stock_transaction.h"
+#include "stock/stock_transaction.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "data/goods_tables.h"
 #include "data/lookups.h"
 #include "data/settings.h"
-#include "entry/stock_arithmetic.h"
 #include "platform/storage/covered_row.h"
 #include "platform/ui/dialogs.h"
 #include "platform/values/text.h"
+#include "stock/stock_arithmetic.h"
 #include "suite/business/currency.h"
 #include "suite/business/prices.h"
 #include "suite/business/vat.h"

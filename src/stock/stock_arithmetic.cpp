@@ -1,4 +1,4 @@
-#include "entry/stock_arithmetic.h"
+#include "stock/stock_arithmetic.h"
 
 #include "data/settings.h"
 #include "suite/business/document_values.h"

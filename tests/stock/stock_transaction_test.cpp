@@ -1,4 +1,4 @@
-#include "entry/stock_transaction.h"
+#include "stock/stock_transaction.h"
 
 #include "data/template_tables.h"
 #include "entry/line_insertion.h"
