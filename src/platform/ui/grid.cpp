@@ -208,6 +208,10 @@ void MemoryGrid::showEmptyRow(bool on) {
     refreshAll();
 }
 
+void MemoryGrid::firstRowWhenPlaceGone(bool on) {
+    memoryRows(gridImpl(*this).source()).firstRowWhenPlaceGone(on);
+}
+
 void MemoryGrid::rowsReplaced() {
     memoryRows(gridImpl(*this).source()).replaced();
     refreshAll();

@@ -198,6 +198,9 @@ public:
     /// never stands bare. It is no row: the grid still counts none, has no current row and prints none, and neither
     /// Enter nor a double click on it does anything.
     void showEmptyRow(bool on = true);
+    /// When the rows read again are fewer than the current row's place, and that row is not among them, the cursor
+    /// goes to the last row; with this, to the first.
+    void firstRowWhenPlaceGone(bool on = true);
 
     struct Access {
         std::function<int()> count;

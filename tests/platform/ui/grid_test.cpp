@@ -215,6 +215,23 @@ TEST_F(RowGrid, SortsStablyByValueWithTheTotalOfTheFilteredRowsLast) {
     EXPECT_FALSE(list->grid.current());
 }
 
+TEST_F(RowGrid, FewerRowsLeaveTheCursorOnTheLastOrIfTheGridSaysSoOnTheFirst) {
+    const std::vector<Sale> three{{"Żyto", 100}, {"Mak", 9}, {"Len", -5}};
+    Screen screen = openSales(three);
+    GridProbe grid = screen.grid();
+    const auto placeAfterTwoRemain = [&](int row) {
+        act([&] { list->grid.setRows(three); });
+        grid.select(row);
+        act([&] { list->grid.setRows({three[0], three[1]}); });
+        return grid.position();
+    };
+
+    EXPECT_EQ(placeAfterTwoRemain(2), 1);
+    act([&] { list->grid.firstRowWhenPlaceGone(); });
+    EXPECT_EQ(placeAfterTwoRemain(2), 0);
+    EXPECT_EQ(placeAfterTwoRemain(1), 1);
+}
+
 TEST_F(RowGrid, CellsAreFilledInFromTheKeyboard) {
     Screen screen = openSales({{"WZ", 1}, {"PZ", 2}});
     int changes = 0;

@@ -69,8 +69,10 @@ void MemoryRows::read() {
     const auto kept = std::ranges::find(shown_, current);
     if (std::exchange(wantEnd_, false)) {
         moveTo(count() - 1);
+    } else if (kept != shown_.end()) {
+        moveTo(static_cast<int>(kept - shown_.begin()));
     } else {
-        moveTo(kept == shown_.end() ? place : static_cast<int>(kept - shown_.begin()));
+        moveTo(firstRowWhenPlaceGone_ && place >= count() ? 0 : place);
     }
 }
 

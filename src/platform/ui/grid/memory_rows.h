@@ -27,6 +27,9 @@ public:
     void sort(const AnyColumn* column, bool descending) override;
     bool findStart(const AnyColumn& column, std::string_view typed) override;
 
+    /// Where a `read` that finds fewer rows than the current place, and not the current row, leaves the cursor.
+    void firstRowWhenPlaceGone(bool on) { firstRowWhenPlaceGone_ = on; }
+
 private:
     void sortShown();
 
@@ -36,6 +39,7 @@ private:
     AnyColumn::Reader sortKey_;
     bool sortKeyStandsRight_ = false;
     bool descending_ = false;
+    bool firstRowWhenPlaceGone_ = false;
 };
 
 }  // namespace sp
