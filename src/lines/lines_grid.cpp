@@ -56,6 +56,7 @@ PrzegladarkaDokumentow::PrzegladarkaDokumentow(GoodsDetails details)
     showColumn("Stawka VAT", oFirma().CzyWVAT);
     showColumn("Stawka VAT PK", oFirma().CzyWVAT);
     showEmptyRow();
+    firstRowWhenPlaceGone();
     rememberLayout("PrzegladarkaDokumentow");
 }
 

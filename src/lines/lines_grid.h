@@ -22,7 +22,8 @@ public:
 
     explicit PrzegladarkaDokumentow(GoodsDetails details = GoodsDetails::No);
 
-    /// Reads the document's lines, keeping the position if it can. The empty key leaves the columns as they were.
+    /// Reads the document's lines. The cursor keeps its row number while there are that many lines, and goes back to
+    /// the first when there are fewer. The empty key leaves the columns as they were.
     void aktualizuj(const DocumentKey& key);
     /// For a register's current header.
     void follow(const std::optional<Row>& header);

@@ -227,6 +227,23 @@ TEST_F(Registers, TheLinesPaneNeverStandsEmpty) {
     EXPECT_THAT(lines.headings(), Contains("Wartość netto"));
 }
 
+TEST_F(Registers, TheLinesPaneKeepsItsRowUnlessTheNextDocumentHasFewer) {
+    document("WZ", "DWIE").line("T-DWIE", 2, 100);
+    document("WZ", "CZTERY").line("T-CZTERY", 2, 100).line("T-CZTERY", 3, 100).line("T-CZTERY", 4, 100);
+    Screen list = openWindow("PlanDokumentowSpichrzu");
+    GridProbe lines = list.grid(1);
+    lines.select(3);
+
+    list.grid().key(Key::Up);
+    EXPECT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.position(), 0);
+
+    lines.select(1);
+    list.grid().key(Key::Down);
+    EXPECT_EQ(lines.position(), 1);
+    EXPECT_EQ(lines.current("Ilość"), "2,000");
+}
+
 TEST_F(Registers, TheCurrentDocumentOpensInItsOwnWindows) {
     document("WZ", "ALFA");
     const std::pair<const char*, const char*> steps[] = {

@@ -79,6 +79,29 @@ TEST_F(WarehouseDocuments, UntilItsFirstLineANewDocumentShowsOneEmptyRowThatNoth
     EXPECT_EQ(lines.rowCount(), 1);
 }
 
+TEST_F(WarehouseDocuments, ARemovedLineLeavesTheCursorOnItsRowUnlessFewerRowsRemain) {
+    firm.goods("SOSNA").stock(10).price(8).cost(4);
+    const struct {
+        int removed;
+        int position;
+        std::string current;
+    } cases[] = {{1, 1, "SOSNA"}, {2, 0, "DESKA"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.removed);
+        Screen document =
+            openAs(EntryMode::Edit, firm.document("WZ").line("DESKA", 1, 20).line("LISTWA", 1, 5).line("SOSNA", 1, 8));
+        GridProbe lines = document.grid();
+        lines.select(each.removed);
+
+        document.press("Usuń");
+        answerYes("usunąć ten towar z listy");
+
+        EXPECT_EQ(lines.rowCount(), 2);
+        EXPECT_EQ(lines.position(), each.position);
+        EXPECT_EQ(lines.current("Indeks"), each.current);
+    }
+}
+
 TEST_F(WarehouseDocuments, AnItemGoneBeforeItIsChosenAddsNoLineAndOpensNoDialog) {
     const DocumentKey sale = firm.document("WZ").line("LISTWA", 2, 5);
     Screen document = openAs(EntryMode::Edit, sale).press("Dodaj");
