@@ -107,6 +107,7 @@ GoodsPickerSetup FakturaProForma::pickerSetup() const {
     return {
         .layoutKey = "FakturaProFormaDodajTowar",
         .prices = pickerPrices(),
+        .marksIndividualPrices = true,
         .columns = {Index, Name, SalePrice, Unit, Ean, Vat},
         .buttons = {New, Clone, Edit, Search, Reservations, Warehouse},
     };

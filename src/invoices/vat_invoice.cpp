@@ -218,6 +218,7 @@ GoodsPickerSetup FakturowanieUslug::pickerSetup() const {
         .layoutKey = "FakturowanieUslugDodajTowar",
         .servicesOnly = oFirma().gospodarkaSpichrzowa,
         .prices = pickerPrices(),
+        .marksIndividualPrices = true,
         .columns = {Index, Name, SalePrice, Unit, Ean, Vat},
         .buttons = {New, Clone, Edit, Sales, Search, Warehouse},
     };
@@ -256,6 +257,7 @@ bool FakturaRR::cenaBruttoAktywna() const {
 }
 
 GoodsPickerSetup FakturaRR::pickerSetup() const {
+    // Only the price column differs: the rows are marked by the customer's own sale prices as on a VAT invoice.
     GoodsPickerSetup setup = FakturowanieUslug::pickerSetup();
     setup.servicesOnly = false;
     std::ranges::replace(setup.columns, PickerColumn::SalePrice, PickerColumn::PurchasePrice);

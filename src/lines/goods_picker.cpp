@@ -59,7 +59,6 @@ void PrzegladarkaWyboruTowaru::useColumns(const std::vector<PickerColumn>& colum
         std::optional<Column<Row>> column = pickerColumn(which, prices);
         if (!column) continue;
         if (which == Available || which == Minimum || which == Reserved) stockColumns_.push_back(column->heading);
-        if (which == SalePrice) colorBlock = individualPriceColors(prices.customer);
         if (which == Index || which == Name || which == Ean) sharedSorts_.push_back(column->heading);
         addColumn(std::move(*column));
     }
@@ -134,6 +133,7 @@ bool OknoWyboruTowaru::init() {
     rememberLayout(setup_.layoutKey);
 
     przegladarka_.useColumns(setup_.columns, setup_.prices);
+    if (setup_.marksIndividualPrices) przegladarka_.colorBlock = individualPriceColors(setup_.prices.customer);
     przegladarka_.aktualizuj();
     const LastUse& last = lastUse(setup_);
     przegladarka_.restoreSort(last.sortedBy);

@@ -17,6 +17,7 @@ enum class PickerButton { New, Clone, Edit, Turnover, Sales, Search, All, Reserv
 ///         .layoutKey = "NowaOfertaDodajTowar",
 ///         .symbol = "OF",
 ///         .prices = {.customer = nazwaKontrahenta(), .currency = waluta, .rate = kurs, .date = data},
+///         .marksIndividualPrices = true,
 ///         .columns = {Index, Name, SalePrice, Available, Unit, Vat},
 ///         .buttons = {PickerButton::New, PickerButton::Sales, PickerButton::Search, PickerButton::Warehouse},
 ///         .chosen = guarded([this](const GoodsKey& goods) { if (wstawTowar(goods)) edytujWartosci(true); }),
@@ -35,6 +36,8 @@ struct GoodsPickerSetup {
     bool modal = false;
 
     PickerPrices prices;
+    /// Colours the items that the customer gets dearer or cheaper than others do, where the options ask for it.
+    bool marksIndividualPrices = false;
     std::vector<PickerColumn> columns;
     std::vector<PickerButton> buttons;
 

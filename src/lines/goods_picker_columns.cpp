@@ -90,8 +90,7 @@ std::optional<Column<Row>> pickerColumn(PickerColumn which, const PickerPrices& 
 }
 
 std::function<RowColors(const Row&)> individualPriceColors(const std::string& customer) {
-    // Marked wherever the column shows the customer's own prices.
-    if (Opcje().tabelaBezKoloru || (xdlIsSqlTable() && !Opcje().WyroznijCenyIndywidualne)) return {};
+    if (Opcje().tabelaBezKoloru || !Opcje().WyroznijCenyIndywidualne) return {};
     return [prices = CustomerPrices(customer)](const Row& goods) -> RowColors {
         const int decimals = settings().SpichrzIMPP;
         const Decimal usual = zaokraglij(goods[towar::salePrices[prices.preferredLevel() - 1]], decimals);

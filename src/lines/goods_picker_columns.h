@@ -10,7 +10,7 @@ namespace sp {
 enum class PickerColumn {
     Index,
     Name,
-    /// The customer's price at their preferred level, under that level's name. It also colours the rows.
+    /// The customer's price at their preferred level, under that level's name.
     SalePrice,
     PurchasePrice,
     WeightedPrice,
@@ -41,7 +41,8 @@ struct PickerPrices {
 /// Nothing for a column that this firm does not show.
 std::optional<Column<Row>> pickerColumn(PickerColumn which, const PickerPrices& prices);
 
-/// Marks the items that the customer gets dearer or cheaper than others do; empty when the options want no marks.
+/// Marks the items that the customer gets dearer or cheaper than others do, at the customer's preferred level, on any
+/// storage and whatever the price column shows; empty unless the options want coloured tables and these marks.
 std::function<RowColors(const Row&)> individualPriceColors(const std::string& customer);
 
 }  // namespace sp

@@ -29,6 +29,7 @@ void NowaOferta::TworzPola(const std::optional<Row>& source) {
 GoodsPickerSetup NowaOferta::pickerSetup() const {
     using enum PickerColumn;
     GoodsPickerSetup setup = OrderEntryWindow::pickerSetup();
+    setup.marksIndividualPrices = true;
     setup.columns = {Index, Name, SalePrice, Available, Unit, Vat};
     return setup;
 }

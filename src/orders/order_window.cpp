@@ -76,6 +76,7 @@ GoodsPickerSetup NoweZamowienie::pickerSetup() const {
         // The last purchase price is shown as it is kept, in złoty.
         setup.prices.currency.clear();
     } else {
+        setup.marksIndividualPrices = true;
         setup.columns = {Index, Name, SalePrice, Available, Unit, Reserved, Vat};
     }
     return setup;

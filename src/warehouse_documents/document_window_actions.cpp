@@ -83,6 +83,7 @@ GoodsPickerSetup NowyDokumentSpichrzu::pickerSetup() const {
         setup.columns.push_back(PurchasePrice);
     } else {
         setup.columns.push_back(SalePrice);
+        setup.marksIndividualPrices = true;
         if (Opcje().SpichrzPokazujCeneZakupuPrzyWyborzeTowaruWCzasieSprzedazy) setup.columns.push_back(PurchasePrice);
         setup.prices.purchaseHeading = gross ? "Cena zakupu brutto" : "Cena zakupu";
     }

@@ -1,5 +1,6 @@
 #include "lines/goods_picker.h"
 
+#include "support/entry_driver.h"
 #include "support/firm.h"
 
 namespace sp::test {
@@ -7,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::Not;
 using enum PickerColumn;
 
@@ -22,6 +24,7 @@ protected:
         setup = {
             .layoutKey = testing::UnitTest::GetInstance()->current_test_info()->name(),
             .symbol = "WZ",
+            .marksIndividualPrices = true,
             .columns = {Index, Name, SalePrice, PurchasePrice, Available, Unit, Reserved, Ean, Vat},
             .buttons = {PickerButton::New, PickerButton::Clone, PickerButton::Edit, PickerButton::Turnover,
                         PickerButton::Search, PickerButton::All, PickerButton::Reservations, PickerButton::Warehouse},
@@ -95,9 +98,65 @@ TEST_F(GoodsPicker, WithoutTheOptionOnlyAServerShowsEveryoneTheListPrice) {
     setup.prices = {.customer = "ALFA"};
     auto grid = pick().grid();
 
-    const bool server = xdlIsSqlTable();
-    EXPECT_EQ(grid.cell(0, "Cena sprzedaży 1"), server ? "100,00" : "86,00");
-    EXPECT_EQ(grid.background(0), server ? std::nullopt : std::optional(Color{128, 128, 255}));
+    EXPECT_EQ(grid.cell(0, "Cena sprzedaży 1"), xdlIsSqlTable() ? "100,00" : "86,00");
+    EXPECT_EQ(grid.background(0), std::nullopt);
+}
+
+TEST_F(GoodsPicker, TheEntryWindowsMarkOwnPricesOnlyWhenTheOptionsAskForIt) {
+    firm.goods("DESKA").priceFor("ALFA", 86);
+    firm.goods("KANT").stock(3).priceFor("ALFA", 10, price_change::percent);
+    const auto invoice = [](const char* className) {
+        return openWindow(className).type("Kontrahent", "ALFA").type("Forma płatności", "Przelew 14 dni");
+    };
+    const auto order = [](const char* symbol) {
+        return openWindow("NoweZamowienie").choose("Symbol", symbol).type("Kontrahent", "ALFA");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> openPicker;
+        bool marks;
+    } windows[] = {
+        {"WZ", [] { newDocument("WZ").press("Dodaj"); }, true},
+        {"ZO", [&] { order("ZO").key(Key::F2); }, true},
+        {"RR", [&] { invoice("FakturaRR").press("Dodaj"); }, true},
+        {"FP", [&] { invoice("FakturaProForma").press("Dodaj"); }, true},
+        {"OF", [] { openWindow("NowaOferta").type("Kontrahent", "ALFA").key(Key::F2); }, true},
+        {"PZ", [] { newDocument("PZ").press("Dodaj"); }, false},
+        {"ZD", [&] { order("ZD").key(Key::F2); }, false},
+    };
+    const std::optional<Color> none;
+    const struct {
+        bool marked;
+        bool colourless;
+        std::optional<Color> cheaper;
+        std::optional<Color> dearer;
+    } cases[] = {
+        {false, false, none, none},
+        {true, false, Color{128, 128, 255}, Color{255, 128, 128}},
+        {true, true, none, none},
+    };
+    for (const auto& one : cases) {
+        changeOptions([&](Options& options) {
+            options.WyroznijCenyIndywidualne = one.marked;
+            options.tabelaBezKoloru = one.colourless;
+        });
+        for (const auto& entry : windows) {
+            entry.openPicker();
+            Screen picker = window("Wybierz");
+            const GridProbe grid = picker.grid();
+            const Texts rows = grid.column("Indeks");
+            ASSERT_THAT(rows, IsSupersetOf({"DESKA", "KANT"})) << entry.name;
+            const auto colourOf = [&](const std::string& index) {
+                return grid.background(static_cast<int>(std::ranges::find(rows, index) - rows.begin()));
+            };
+            const std::string when =
+                std::string(entry.name) + (one.marked ? " marked" : "") + (one.colourless ? " colourless" : "");
+            EXPECT_EQ(colourOf("DESKA"), entry.marks ? one.cheaper : none) << when;
+            EXPECT_EQ(colourOf("KANT"), entry.marks ? one.dearer : none) << when;
+            picker.key(Key::F10);
+            top().close();
+        }
+    }
 }
 
 TEST_F(GoodsPicker, FollowsTheWarehouse) {
